@@ -1,0 +1,17 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(box2d REQUIRED)
+find_package(nlohmann_json REQUIRED)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(TINYXML2 REQUIRED IMPORTED_TARGET tinyxml2)
+
+# Playing needs none of the test libraries.
+if(QUILLDALE_REQUIRE_TESTS)
+    set(FOR_TESTS REQUIRED)
+else()
+    set(FOR_TESTS QUIET)
+endif()
+find_package(GTest CONFIG ${FOR_TESTS})
+find_package(benchmark ${FOR_TESTS})
