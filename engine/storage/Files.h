@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Finding, reading and safely writing files. Safe on any thread once the two folders are set.
+class Files {
+public:
+    /// By default the folder "assets" beside the executable or, for an installed game,
+    /// "../share/quilldale/assets" from there.
+    static const std::string& getAssetRoot();
+    static void setAssetRoot(const std::string& folder);
+    /// Where saved data and photos go, ending in a slash. By default "quilldale" in the user's data
+    /// folder. It is made when it is first asked for.
+    static const std::string& getWritablePath();
+    static void setWritablePath(const std::string& folder);
+
+    /// A relative path names an asset; an absolute one stays as it is. So it is for all below.
+    static std::string fullPath(const std::string& path);
+    static bool exists(const std::string& path);
+    /// Nothing when it can't be read; `problem` then gets the reason.
+    static std::optional<std::string> read(const std::string& path, std::string* problem = nullptr);
+    /// As `read`, with one error line that has the path and the reason.
+    static std::optional<std::string> readOrLog(const std::string& path);
+
+    /// Writes a temporary file, syncs it and renames it, so that the file is always whole. False,
+    /// and an error line, when that fails.
+    static bool writeAtomically(const std::string& path, std::string_view bytes);
+
+    /// The folder part of a path, with its slash; empty when there is none.
+    static std::string folderOf(const std::string& path);
+};
+
+}  // namespace engine
