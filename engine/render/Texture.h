@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// A picture for the graphics card. Its pixels are made and uploaded when they are first needed, so
+/// a texture can be measured and recorded where nothing is ever shown.
+class Texture : public Ref {
+public:
+    /// Makes the pixels, premultiplied. It is called once at most.
+    using Source = std::function<std::optional<Image>()>;
+
+    /// `density` is in pixels a point. Pictures in files come from `TextureCache`.
+    static Texture* create(Image image, float density = 1);
+
+    Texture(std::string name, Image::Header header, float density, Source source);
+    ~Texture() override;
+
+    /// The path that it was asked for by; empty when it is not from a file.
+    const std::string& getName() const { return _name; }
+    /// In points.
+    Size getSize() const { return _size; }
+    float getDensity() const { return _density; }
+    bool isOpaque() const { return _opaque; }
+
+    /// Off gives alias sampling, so that pictures laid edge to edge show no seam.
+    void setSmooth(bool smooth) { _smooth = smooth; }
+    bool isSmooth() const { return _smooth; }
+
+    /// Makes this the GL context's current texture, uploading it first if need be. False when its
+    /// pixels could not be had.
+    bool bind();
+
+    /// How many textures exist, and the bytes that they take once uploaded.
+    static int countAlive();
+    static size_t countBytes();
+
+private:
+    void upload();
+
+    std::string _name;
+    Size _size;
+    float _density;
+    size_t _bytes;
+    Source _source;
+    unsigned _handle = 0;
+    bool _opaque;
+    bool _smooth = true;
+    std::optional<bool> _appliedSmooth;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// The textures of picture files, by path. On a dense view a picture's twin "name@2x" is taken.
+class TextureCache {
+public:
+    /// Gets null when the picture could not be loaded.
+    using Callback = std::function<void(Texture*)>;
+
+    static TextureCache& get();
+
+    /// Loads the picture unless it is cached. Null, and an error line, when that fails.
+    Texture* addImage(const std::string& path);
+    /// Loads on the loader's thread and calls back in a later step, even for a cached picture, in
+    /// the order of the requests. The callback is dropped when `owner` is gone by then; a null
+    /// owner never goes.
+    void addImageAsync(const std::string& path, Ref* owner = nullptr, Callback callback = {});
+    /// The cached texture or null, with no loading and no error line.
+    Texture* find(const std::string& path) const;
+    size_t count() const { return _textures.size(); }
+
+    /// Forgets the textures that nothing else holds.
+    void removeUnused();
+    void removeAll();
+
+    /// With this on, as in a window, loading decodes and uploads a picture, so that showing it
+    /// never stutters. Otherwise loading reads only the header, and the rest waits for first use.
+    void setEager(bool eager) { _eager = eager; }
+
+private:
+    struct Load;
+
+    Texture* finish(Load& load);
+
+    std::map<std::string, Ptr<Texture>> _textures;
+    std::map<std::string, std::weak_ptr<Load>> _loading;
+    bool _eager = false;
+};
+
+}  // namespace engine
