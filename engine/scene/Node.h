@@ -85,7 +85,7 @@ public:
     /// Whether this node and all its ancestors are visible.
     bool isShown() const;
     /// Clamped to 0..255.
-    void setOpacity(int opacity);
+    virtual void setOpacity(int opacity);
     int getOpacity() const { return _color.a; }
     /// The tint. Its alpha is ignored: that is the opacity.
     void setColor(Color color) { _color = {color.r, color.g, color.b, _color.a}; }

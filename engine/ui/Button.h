@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/Control.h"
+
+namespace engine {
+
+/// `loadFrame` and `loadFile` set its normal picture. Without a disabled picture it looks the same
+/// when it is disabled.
+class Button : public Control {
+public:
+    /// From a picture file; null when that can't be read.
+    static Button* create(const std::string& path);
+    Button();
+    ~Button() override;
+
+    void setPressedPicture(SpriteFrame* frame);
+    void setDisabledPicture(SpriteFrame* frame);
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    Ptr<SpriteFrame> _pressedPicture;
+    Ptr<SpriteFrame> _disabledPicture;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class ScrollView;
+
+enum class TouchEventType { Began, Moved, Ended, Cancelled };
+
+/// An element of a layout, anchored at its centre. Its opacity and tint reach its children. Find
+/// one with `root->findByName<Button>("btn_map")`.
+///
+/// It keeps its handlers when it is removed with clean-up, and works again when it is added.
+class Widget : public Node {
+public:
+    using TouchHandler = std::function<void(Widget* sender, TouchEventType)>;
+
+    Widget();
+
+    /// A disabled widget and all widgets below it take no touches.
+    void setEnabled(bool enabled) { _enabled = enabled; }
+    bool isEnabled() const { return _enabled; }
+    /// Whether this one widget takes touches; at first only buttons, check boxes and scroll views
+    /// do.
+    void setTouchEnabled(bool enabled);
+    bool isTouchEnabled() const { return _touchEnabled; }
+    /// Also turns touch on. A touch is `Ended` when it is lifted on the widget, else `Cancelled`.
+    void setTouchHandler(TouchHandler handler);
+
+    /// Whether it would take a touch now: running, touchable, and nothing from it up hidden or
+    /// disabled.
+    bool isUsable() const;
+    /// Whether a touch there would be this widget's, if nothing above takes it.
+    bool isHitAt(Vec2 worldPoint);
+    /// While a finger that it took is on it.
+    bool isPressed() const { return _pressed; }
+
+    void onEnter() override;
+    void onExit() override;
+
+protected:
+    /// Whether it is at least 76 points across to the finger.
+    virtual bool isControl() const { return false; }
+    /// Whether what reaches beyond its content can be neither seen nor touched.
+    virtual bool clipsChildren() const { return false; }
+    virtual void onPressedChanged() {}
+    /// Runs when a touch is lifted on it, before the handler hears of that.
+    virtual void onTapped() {}
+
+    void drawTree(Renderer& renderer, const DrawState& state) override;
+
+private:
+    void listen();
+    bool touchBegan(const Touch& touch);
+    void touchMoved(const Touch& touch);
+    void touchOver(bool lifted);
+    bool isWithinReach(Vec2 worldPoint, float slack) const;
+    bool isClippedAt(Vec2 worldPoint) const;
+    bool isOnNeighbour(Vec2 worldPoint);
+    void setPressed(bool pressed);
+    void tell(TouchEventType type);
+
+    TouchHandler _touchHandler;
+    Ptr<Listener> _listener;
+    Weak<ScrollView> _scroller;  ///< The scroll view that the present touch may drag.
+    bool _enabled = true;
+    bool _touchEnabled = false;
+    bool _following = false;
+    bool _pressed = false;
+};
+
+}  // namespace engine
