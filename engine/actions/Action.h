@@ -24,6 +24,9 @@ public:
     using Start = std::function<Seek(Playing&)>;
     using Reverse = std::function<Action()>;
 
+    /// Times this close count as the same. Durations are floats, so 0.1 s is not quite six steps.
+    static constexpr double TOLERANCE = 1e-5;
+
     /// An action that does nothing and takes no time.
     Action();
     Action(double duration, Start start, Reverse reverse = {});

@@ -69,6 +69,8 @@ private:
 
     Director();
     ~Director();
+    bool wantsAnotherScene() const;
+    void dropTopScene();
     void changeScene();
     void advanceFade();
 

@@ -17,6 +17,7 @@ struct ContextAttributes {
 /// A host derives its window from this.
 class View {
 public:
+    static constexpr Size DEFAULT_SIZE{640, 960};
     using Factory = std::function<std::unique_ptr<View>(const std::string& name)>;
 
     /// A view made by the host's factory; null when that fails. Without a factory it is 640×960 and

@@ -1,0 +1,250 @@
+#include "engine/audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <tuple>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr int CHANNELS = 24;
+constexpr int SAMPLE_RATE = 44100;
+constexpr int BUFFER_SAMPLES = 1024;
+
+/// Owns what SDL_mixer loaded. It is null, and still counts as loaded, when there is no device.
+template <class Sound>
+using Loaded = std::shared_ptr<Sound>;
+
+struct Channel {
+    unsigned id = 0;  // 0 when nothing was played, or it was stopped.
+    std::string path;
+    Loaded<Mix_Chunk> chunk;  // Keeps an effect that is unloaded while it plays.
+    bool loops = false;
+    bool paused = false;
+};
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+
+}  // namespace
+
+struct Audio::State {
+    enum class Device { Closed, Open, Missing } device = Device::Closed;
+    std::map<std::string, Loaded<Mix_Chunk>> effects;
+    std::map<std::string, Loaded<Mix_Music>> pieces;
+    std::array<Channel, CHANNELS> channels;
+    unsigned lastId = 0;
+    float effectsVolume = 1;
+    float musicVolume = 1;
+    bool musicStarted = false;
+    bool musicPaused = false;
+    std::function<void(const std::string&)> observer;
+
+    bool isOpen() const { return device == Device::Open; }
+
+    void open() {
+        if (device != Device::Closed) return;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+            Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) != 0) {
+            logError("there is no sound device, so the game runs silent (%s)", SDL_GetError());
+            device = Device::Missing;
+            return;
+        }
+        device = Device::Open;
+        Mix_AllocateChannels(CHANNELS);
+        applyVolumes();
+    }
+
+    void applyVolumes() const {
+        if (!isOpen()) return;
+        Mix_Volume(-1, mixerVolume(effectsVolume));
+        Mix_VolumeMusic(mixerVolume(musicVolume));
+    }
+
+    /// The cache's entry; null when the file can't be loaded.
+    template <class Sound>
+    const Loaded<Sound>* load(std::map<std::string, Loaded<Sound>>& cache, const std::string& path,
+                              Sound* (*read)(const char*), void (*free)(Sound*)) {
+        if (const auto known = cache.find(path); known != cache.end()) return &known->second;
+        open();
+        if (!Files::exists(path)) {
+            logError("%s: no such sound", path.c_str());
+            return nullptr;
+        }
+        if (!isOpen()) return &cache[path];
+        Sound* sound = read(Files::fullPath(path).c_str());
+        if (sound) return &(cache[path] = Loaded<Sound>(sound, free));
+        logError("%s: %s", path.c_str(), Mix_GetError());
+        return nullptr;
+    }
+    const Loaded<Mix_Chunk>* loadEffect(const std::string& path) {
+        return load(effects, path, Mix_LoadWAV, Mix_FreeChunk);
+    }
+    const Loaded<Mix_Music>* loadMusic(const std::string& path) {
+        return load(pieces, path, Mix_LoadMUS, Mix_FreeMusic);
+    }
+
+    int numberOf(const Channel& channel) const { return static_cast<int>(&channel - channels.data()); }
+
+    /// A free channel, else a paused one, else the oldest effect's; loops go last.
+    Channel& leastNeededChannel() {
+        return *std::ranges::min_element(channels, {}, [this](const Channel& channel) {
+            const bool busy = channel.id != 0 &&
+                              (channel.loops || (isOpen() && Mix_Playing(numberOf(channel))));
+            return std::tuple(busy, busy && !channel.paused, busy && channel.loops, channel.id);
+        });
+    }
+
+    void stop(Channel& channel) const {
+        if (isOpen()) Mix_HaltChannel(numberOf(channel));
+        channel = {};
+    }
+
+    void setPaused(Channel& channel, bool paused) const {
+        channel.paused = paused;
+        if (isOpen()) (paused ? Mix_Pause : Mix_Resume)(numberOf(channel));
+    }
+
+    Channel* find(unsigned id) {
+        const auto channel = std::ranges::find(channels, id, &Channel::id);
+        return id == 0 || channel == channels.end() ? nullptr : &*channel;
+    }
+};
+
+Audio& Audio::get() {
+    static auto* audio = new Audio;
+    return *audio;
+}
+
+Audio::Audio() : _state(std::make_unique<State>()) {}
+Audio::~Audio() = default;
+
+unsigned Audio::playEffect(const std::string& path, bool loop) {
+    const auto* chunk = _state->loadEffect(path);
+    if (!chunk) return 0;
+
+    Channel& channel = _state->leastNeededChannel();
+    _state->stop(channel);
+    channel = {++_state->lastId, path, *chunk, loop};
+    if (_state->isOpen()) Mix_PlayChannel(_state->numberOf(channel), chunk->get(), loop ? -1 : 0);
+    if (_state->observer) _state->observer(path);
+    return channel.id;
+}
+
+void Audio::stopEffect(unsigned id) {
+    if (Channel* channel = _state->find(id)) _state->stop(*channel);
+}
+
+void Audio::pauseEffect(unsigned id) {
+    if (Channel* channel = _state->find(id)) _state->setPaused(*channel, true);
+}
+
+void Audio::resumeEffect(unsigned id) {
+    if (Channel* channel = _state->find(id)) _state->setPaused(*channel, false);
+}
+
+void Audio::stopAllEffects() {
+    for (Channel& channel : _state->channels) _state->stop(channel);
+}
+
+void Audio::pauseAllEffects() {
+    for (Channel& channel : _state->channels) _state->setPaused(channel, true);
+}
+
+void Audio::preloadEffect(const std::string& path) {
+    _state->loadEffect(path);
+}
+
+void Audio::unloadEffect(const std::string& path) {
+    _state->effects.erase(path);
+}
+
+void Audio::setEffectsVolume(float volume) {
+    _state->effectsVolume = volume;
+    _state->applyVolumes();
+}
+
+float Audio::getEffectsVolume() const {
+    return _state->effectsVolume;
+}
+
+void Audio::playMusic(const std::string& path, bool loop) {
+    const auto* piece = _state->loadMusic(path);
+    stopMusic();
+    if (!piece) return;
+    if (_state->isOpen()) Mix_PlayMusic(piece->get(), loop ? -1 : 1);
+    _state->musicStarted = true;
+    if (_state->observer) _state->observer(path);
+}
+
+void Audio::stopMusic() {
+    if (_state->isOpen()) Mix_HaltMusic();
+    _state->musicStarted = false;
+    _state->musicPaused = false;
+}
+
+void Audio::pauseMusic() {
+    if (_state->isOpen()) Mix_PauseMusic();
+    _state->musicPaused = isMusicPlaying();
+}
+
+void Audio::resumeMusic() {
+    if (_state->isOpen()) Mix_ResumeMusic();
+    _state->musicPaused = false;
+}
+
+void Audio::preloadMusic(const std::string& path) {
+    _state->loadMusic(path);
+}
+
+bool Audio::isMusicPlaying() const {
+    return _state->musicStarted && (!_state->isOpen() || Mix_PlayingMusic());
+}
+
+bool Audio::isMusicPaused() const {
+    return _state->musicPaused;
+}
+
+void Audio::setMusicVolume(float volume) {
+    _state->musicVolume = volume;
+    _state->applyVolumes();
+}
+
+float Audio::getMusicVolume() const {
+    return _state->musicVolume;
+}
+
+std::vector<std::string> Audio::getLoopingEffects() const {
+    std::vector<std::string> paths;
+    for (const Channel& channel : _state->channels) {
+        if (channel.loops) paths.push_back(channel.path);
+    }
+    return paths;
+}
+
+void Audio::setObserver(std::function<void(const std::string&)> observer) {
+    _state->observer = std::move(observer);
+}
+
+void Audio::close() {
+    stopAllEffects();
+    stopMusic();
+    _state->effects.clear();
+    _state->pieces.clear();
+    if (_state->isOpen()) {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    _state->device = State::Device::Closed;
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/core/Background.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// Does work in order on its own thread, and counts what is finished.
+class Worker {
+public:
+    ~Worker() { stop(); }
+
+    void add(Background::Work work) {
+        const std::lock_guard lock(_mutex);
+        _waiting.push_back(std::move(work));
+        if (!_thread.joinable()) _thread = std::thread([this] { loop(); });
+        _changed.notify_all();
+    }
+
+    /// Waits until at least that much work is finished, then takes the count.
+    size_t takeFinished(size_t atLeast) {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [&] { return _finished >= atLeast; });
+        return std::exchange(_finished, 0);
+    }
+
+    void stop() {
+        if (!_thread.joinable()) return;
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _changed.notify_all();
+        _thread.join();
+        _waiting.clear();
+        _finished = 0;
+        _stopping = false;
+    }
+
+private:
+    void loop() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _changed.wait(lock, [this] { return _stopping || !_waiting.empty(); });
+            if (_stopping) return;
+            Background::Work work = std::move(_waiting.front());
+            _waiting.pop_front();
+            lock.unlock();
+            work();
+            work = nullptr;
+            lock.lock();
+            ++_finished;
+            _changed.notify_all();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<Background::Work> _waiting;
+    size_t _finished = 0;
+    bool _stopping = false;
+    std::thread _thread;
+};
+
+Worker& worker() {
+    static Worker instance;
+    return instance;
+}
+
+std::deque<Background::Completion>& completions() {
+    static auto* waiting = new std::deque<Background::Completion>;
+    return *waiting;
+}
+
+bool waitsForWork = false;
+
+}  // namespace
+
+void Background::run(Work work, Completion completion) {
+    completions().push_back(std::move(completion));
+    worker().add(std::move(work));
+}
+
+void Background::deliver() {
+    if (isIdle()) return;
+    size_t due = worker().takeFinished(waitsForWork ? completions().size() : 0);
+    for (; due > 0 && !isIdle(); --due) {
+        const Completion completion = std::move(completions().front());
+        completions().pop_front();
+        if (completion) completion();
+    }
+}
+
+void Background::setDeterministic(bool deterministic) {
+    waitsForWork = deterministic;
+}
+
+bool Background::isIdle() {
+    return completions().empty();
+}
+
+void Background::cancelAll() {
+    worker().stop();
+    completions().clear();
+}
+
+}  // namespace engine
