@@ -13,7 +13,9 @@ struct Action::Definition {
     Reverse reverse;
 };
 
-Action::Action() : Action(0, [](Playing&) { return [](double) {}; }, [] { return Action(); }) {}
+Action::Action()
+    : Action(
+          0, [](Playing&) { return [](double) {}; }, [] { return Action(); }) {}
 
 Action::Action(double duration, Start start, Reverse reverse)
     : _definition(std::make_shared<const Definition>(
@@ -42,7 +44,8 @@ Action Action::eased(Ease ease) const {
             seek(duration * applyEase(ease, static_cast<float>(seconds / duration)));
         };
     };
-    return {duration, start, [inner = *this, ease] { return inner.reversed().eased(mirrored(ease)); }};
+    return {duration, start,
+            [inner = *this, ease] { return inner.reversed().eased(mirrored(ease)); }};
 }
 
 }  // namespace engine

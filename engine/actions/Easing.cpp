@@ -35,7 +35,8 @@ constexpr std::array<Family, 7> FAMILIES{{
     {"cubic", [](float t) { return t * t * t; }},
     {"expo", [](float t) { return std::exp2(10 * (t - 1)); }},
     {"back", [](float t) { return t * t * (2.70158f * t - 1.70158f); }},
-    {"elastic", [](float t) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * PI / 0.3f); }},
+    {"elastic",
+     [](float t) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * PI / 0.3f); }},
     {"bounce", [](float t) { return 1 - bounceOut(1 - t); }},
 }};
 

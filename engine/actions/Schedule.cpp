@@ -168,7 +168,8 @@ void Schedule::stepTimers() {
 
         timer.elapsed += Clock::STEP;
         while (!timer.cancelled && !_timersPaused) {
-            const double interval = timer.interval > Action::TOLERANCE ? timer.interval : Clock::STEP;
+            const double interval =
+                timer.interval > Action::TOLERANCE ? timer.interval : Clock::STEP;
             if (timer.elapsed < interval - Action::TOLERANCE) break;
             timer.elapsed -= interval;
             timer.cancelled = !timer.repeats;

@@ -92,13 +92,15 @@ struct Audio::State {
         return load(pieces, path, Mix_LoadMUS, Mix_FreeMusic);
     }
 
-    int numberOf(const Channel& channel) const { return static_cast<int>(&channel - channels.data()); }
+    int numberOf(const Channel& channel) const {
+        return static_cast<int>(&channel - channels.data());
+    }
 
     /// A free channel, else a paused one, else the oldest effect's; loops go last.
     Channel& leastNeededChannel() {
         return *std::ranges::min_element(channels, {}, [this](const Channel& channel) {
-            const bool busy = channel.id != 0 &&
-                              (channel.loops || (isOpen() && Mix_Playing(numberOf(channel))));
+            const bool busy =
+                channel.id != 0 && (channel.loops || (isOpen() && Mix_Playing(numberOf(channel))));
             return std::tuple(busy, busy && !channel.paused, busy && channel.loops, channel.id);
         });
     }

@@ -10,7 +10,8 @@ Vec2 Vec2::parse(std::string_view text) {
     const std::string terminated(text);
     Vec2 point;
     int length = 0;
-    const int numbers = std::sscanf(terminated.c_str(), " {%f ,%f } %n", &point.x, &point.y, &length);
+    const int numbers =
+        std::sscanf(terminated.c_str(), " {%f ,%f } %n", &point.x, &point.y, &length);
     const bool whole = numbers == 2 && static_cast<size_t>(length) == terminated.size();
     return whole && std::isfinite(point.x) && std::isfinite(point.y) ? point : Vec2{};
 }

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// Handlers in the order of their coming, one for each owner, that last no longer than their owners.
-/// The list may change while it is being told.
+/// Handlers in the order of their coming, one for each owner, that last no longer than their
+/// owners. The list may change while it is being told.
 template <class Handler>
 class Observers {
 public:

@@ -39,9 +39,11 @@ void Node::setSkew(Vec2 degrees) {
 
 Affine Node::computeTransform() const {
     const Vec2 pivot = _contentSize.at(_anchorPoint);
-    Affine transform = Affine::from(_ignoresAnchor ? _position + pivot : _position, _rotation, _scale);
+    Affine transform =
+        Affine::from(_ignoresAnchor ? _position + pivot : _position, _rotation, _scale);
     if (_skew != Vec2()) {
-        transform = transform * Affine{1, std::tan(toRadians(_skew.y)), std::tan(toRadians(_skew.x)), 1};
+        transform =
+            transform * Affine{1, std::tan(toRadians(_skew.y)), std::tan(toRadians(_skew.x)), 1};
     }
     return transform * Affine{.tx = -pivot.x, .ty = -pivot.y};
 }

@@ -25,7 +25,9 @@ std::string headerFor(std::string_view body) {
 }
 
 std::string encode(const Values& values) {
-    const auto field = [](const std::string& text) { return std::to_string(text.size()) + ':' + text; };
+    const auto field = [](const std::string& text) {
+        return std::to_string(text.size()) + ':' + text;
+    };
     std::string body;
     for (const auto& [key, value] : values) body += field(key) + ' ' + field(value) + '\n';
     return headerFor(body) + body;
