@@ -2,6 +2,7 @@
 
 #include "tools/bake/kinds/Pictures.h"
 #include "tools/bake/kinds/Verbatim.h"
+#include "tools/bake/sound/Sounds.h"
 
 namespace bake {
 
@@ -10,6 +11,7 @@ std::span<const Kind> allKinds() {
     static constexpr Kind kKinds[] = {
         {".svg", bakePng},   {".jpg.svg", bakeJpeg}, {".sheet/", bakeSheet},
         {".csv", bakeTable}, {".tmx", bakeTileMap},  {".html", bakePage},
+        {".abc", bakeTune},  {".sfx", bakeEffect},   {".speech", bakeSpeechTable},
     };
     return kKinds;
 }

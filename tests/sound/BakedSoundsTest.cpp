@@ -1,0 +1,73 @@
+// The game's own sounds, as they come out of the mixer.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "tests/sound/Listener.h"
+#include "tools/bake/core/Files.h"
+#include "tools/bake/sound/Measure.h"
+#include "tools/bake/sound/Mixing.h"
+
+namespace {
+
+using namespace bake::sound;
+using testing::AllOf, testing::Ge, testing::Le;
+
+const std::string ASSETS = ASSET_FOLDER "/";
+const std::vector<std::string> TUNES = {"Sounds/StartPage/LATIN SUMMER.mp3",
+                                        "Sounds/Public/Happy Summer.mp3",
+                                        "MiniGames/Sounds/bg_minigame.mp3"};
+
+using BakedSounds = Listener;
+
+Samples excerpt(const Samples& samples, size_t begin, size_t end) {
+    return {samples.data() + begin, samples.data() + end};
+}
+
+float steepestStep(const Samples& samples) {
+    float steepest = 0;
+    for (size_t i = 1; i < samples.size(); ++i) {
+        steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
+    }
+    return steepest;
+}
+
+TEST_F(BakedSounds, EffectsAndSpeechArePromptShortAndEvenlyLoud) {
+    int heard = 0;
+    for (const std::string& path : bake::listSources(ASSETS)) {
+        if (!path.ends_with(".mp3") || std::ranges::count(TUNES, path)) continue;
+        SCOPED_TRACE(path);
+        const Clip clip = decode(ASSETS + path);
+        const size_t length = clip[0].size();
+        EXPECT_LE(toSeconds(length), path.starts_with("Levels/VoiceOver/") ? 6 : 3.8);
+        EXPECT_LE(toSeconds(audibleSpan(clip).begin), 0.01);
+        EXPECT_LE(peak(clip), PEAK_CEILING + 1);
+        EXPECT_THAT(loudness(clip), AllOf(Ge(MUSIC_LOUDNESS + 1.5), Le(SPEECH_LOUDNESS + 0.5)));
+        EXPECT_LE(peak({excerpt(clip[0], length - 20, length)}), -45) << "it is cut off";
+        ++heard;
+    }
+    EXPECT_GT(heard, 0);
+}
+
+TEST_F(BakedSounds, TunesAreQuietAndLoopWithoutAGapOrAClick) {
+    const size_t moment = toSamples(0.005), second = toSamples(1);
+    for (const std::string& path : TUNES) {
+        SCOPED_TRACE(path);
+        const size_t seam = decode(ASSETS + path)[0].size();
+        EXPECT_THAT(toSeconds(seam), AllOf(Ge(30), Le(60)));
+        const Clip clip = playRoundAndRound(ASSETS + path, seam + second);
+        ASSERT_EQ(clip[0].size(), seam + second);
+        EXPECT_NEAR(loudness(clip), MUSIC_LOUDNESS, 0.5);
+        for (const Samples& channel : clip) {
+            Samples difference = excerpt(channel, seam, seam + second);
+            for (size_t i = 0; i < second; ++i) difference[i] -= channel[i];
+            EXPECT_LE(peak({difference}), -60) << "the second round starts late or early";
+            EXPECT_GE(peak({excerpt(channel, seam - moment, seam)}), -60) << "silence before";
+            EXPECT_GE(peak({excerpt(channel, seam, seam + moment)}), -60) << "silence after";
+            EXPECT_LE(steepestStep(excerpt(channel, seam - 1, seam + 1)), fromDecibels(-46));
+        }
+    }
+}
+
+}  // namespace
