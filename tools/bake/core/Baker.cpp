@@ -57,7 +57,7 @@ void Baker::findTasks() {
     std::set<std::string> seen;
     for (const auto& file : listSources(_options.artFolder)) {
         const auto [kind, path] = classify(file, _kinds);
-        if (!kind || !seen.insert(path).second) continue;
+        if (!seen.insert(path).second) continue;
         try {
             if (!kind) throw BakeError("is no kind of source; begin its name with _ to keep it");
             addTasks(path, *kind);

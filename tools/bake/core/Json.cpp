@@ -1,5 +1,7 @@
 #include "tools/bake/core/Json.h"
 
+#include <cmath>
+
 #include "tools/bake/core/BakeError.h"
 #include "tools/bake/core/Job.h"
 #include "tools/bake/core/VariantSets.h"
@@ -19,6 +21,12 @@ Json parseJsonObject(const std::string& text) {
 
 Json readJson(Job& job, const std::string& path, const Variant& variant) {
     return parseJsonObject(VariantSets(job, path).fillIn(job.read(path), variant));
+}
+
+Json tidy(double value) {
+    constexpr double kSteps = 100000;
+    const double rounded = std::round(value * kSteps) / kSteps;
+    return rounded == std::trunc(rounded) ? Json(std::llround(rounded)) : Json(rounded);
 }
 
 }  // namespace bake

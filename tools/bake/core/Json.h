@@ -18,4 +18,7 @@ Json parseJsonObject(const std::string& text);
 /// A JSON source with its {set} marks filled in.
 Json readJson(Job& job, const std::string& path, const Variant& variant);
 
+/// `value` to five decimals, and without any if it is whole.
+Json tidy(double value);
+
 }  // namespace bake

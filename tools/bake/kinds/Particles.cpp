@@ -1,0 +1,50 @@
+#include "tools/bake/kinds/Particles.h"
+
+#include "tools/bake/core/Job.h"
+#include "tools/bake/core/PropertyList.h"
+#include "tools/bake/core/Schema.h"
+
+namespace bake {
+namespace {
+
+void isRange(const Json& value) {
+    if (!value.is_number()) is::numbers(2)(value);
+}
+
+}  // namespace
+
+void bakeParticles(Job& job) {
+    const Check picture = [&](const Json& path) {
+        is::text(path);
+        if (!job.assetExists(path)) throw BakeError("there is no picture " + path.dump());
+    };
+    const Check share = is::between(0, 1);
+    const Schema schema = {
+        {"picture", is::oneOrMore(picture)},
+        {"duration", is::number},
+        {"rate", is::number},
+        {"burst", is::whole},
+        {"life", isRange},
+        {"area", is::numbers(2)},
+        {"angle", isRange},
+        {"speed", isRange},
+        {"gravity", is::numbers(2)},
+        {"drag", is::number},
+        {"startSize", isRange},
+        {"endSize", isRange},
+        {"rotation", isRange},
+        {"spin", isRange},
+        {"colors", is::listOf(is::color)},
+        {"fadeIn", share},
+        {"fadeOut", share},
+        {"additive", is::flag},
+        {"follow", is::flag},
+    };
+    const Json particles = readJson(job, job.source().path, job.source().variant);
+    checkObject(particles, schema, {"picture"});
+    if (particles.value("rate", 0.0) <= 0 && particles.value("burst", 0) <= 0)
+        throw BakeError(R"(emits nothing without a "rate" or a "burst")");
+    job.write(job.source().stem + ".plist", propertyList(particles));
+}
+
+}  // namespace bake
