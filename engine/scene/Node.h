@@ -50,7 +50,7 @@ public:
     Vec2 getPosition() const { return _position; }
     float getPositionX() const { return _position.x; }
     float getPositionY() const { return _position.y; }
-    void setAnchorPoint(Vec2 anchorPoint);
+    virtual void setAnchorPoint(Vec2 anchorPoint);
     Vec2 getAnchorPoint() const { return _anchorPoint; }
     /// With this on, the lower left corner lies at the position. Layers have it on.
     void setIgnoreAnchorForPosition(bool ignore);

@@ -42,16 +42,18 @@ public:
     /// In the file's order.
     std::vector<Bone*> getBones() const;
 
+    void setAnchorPoint(Vec2 anchorPoint) override;
     void onEnter() override;
 
 private:
     friend class MovementPlayer;
 
+    void adopt(std::shared_ptr<const SkeletonData> data);
     void takeBounds(const Rect& bounds);
 
     std::shared_ptr<const SkeletonData> _data;
     Ptr<Rig> _rig;
-    Vec2 _originAnchor;
+    bool _anchoredAtOrigin = true;
     MovementPlayer _animation{*this};
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/Node.h"
 #include "engine/skeleton/Pose.h"
 
@@ -15,7 +17,7 @@ struct BoneData;
 /// hides the bones below it; hiding its display hides just that picture.
 class Bone : public Node {
 public:
-    explicit Bone(const BoneData& data);
+    explicit Bone(std::shared_ptr<const BoneData> data);
     ~Bone() override;
 
     /// The one sprite that shows whichever of the bone's pictures is current; it keeps the last one
@@ -40,10 +42,10 @@ private:
     void showPicture(int index);
     void drawOwn(Renderer& renderer, const DrawState& state);
 
-    const BoneData& _data;
+    std::shared_ptr<const BoneData> _data;
     Pose _pose;
     Ptr<Display> _display;
-    size_t _ownChildren = 0;
+    size_t _ownChildren = 0;  ///< Its display and bones; any more were added by the game.
     bool _opacityOverridden = false;
 };
 

@@ -56,10 +56,12 @@ private:
     friend class Armature;
     enum class State { Stopped, Playing, Paused };
 
+    void forget();
     void advance();
     bool passEventsUpTo(double frame);
     bool finishRound();
     bool announce(MovementEvent event);
+    bool goesOnSince(unsigned jumps) const;
     void showFrame(double frame);
 
     Armature& _armature;
@@ -67,7 +69,7 @@ private:
     State _state = State::Stopped;
     double _frame = 0;
     size_t _nextEvent = 0;
-    unsigned _jumps = 0;  ///< Tells that a handler has played or gone to something else.
+    unsigned _jumps = 0;  ///< Tells that a handler has played a movement or gone to a frame.
     float _speed = 1;
     bool _loops = false;
     bool _started = false;

@@ -1,19 +1,20 @@
 #pragma once
 
-#include <string>
-
-#include "engine/ui/Widget.h"
+#include "engine/ui/LabelWidget.h"
 
 namespace engine {
 
-/// Text in a bitmap font. It is as large as its text.
-class BitmapText : public Widget {
-public:
-    /// Null when the font can't be read.
-    static BitmapText* create(const std::string& text, const std::string& fontPath);
+class BitmapLabel;
 
-    void setText(const std::string& text);
-    const std::string& getText() const;
+/// Text in a bitmap font.
+class BitmapText : public LabelWidget {
+public:
+    /// Null, and an error line, when the font can't be read.
+    static BitmapText* create(const std::string& fontPath, const std::string& text);
+    explicit BitmapText(BitmapLabel* label);
+
+    /// It is always as large as its text.
+    void setContentSize(Size) override {}
 };
 
 }  // namespace engine

@@ -10,11 +10,9 @@ class Button : public Control {
 public:
     /// From a picture file; null when that can't be read.
     static Button* create(const std::string& path);
-    Button();
-    ~Button() override;
 
-    void setPressedPicture(SpriteFrame* frame);
-    void setDisabledPicture(SpriteFrame* frame);
+    void setPressedPicture(SpriteFrame* frame) { _pressedPicture = frame; }
+    void setDisabledPicture(SpriteFrame* frame) { _disabledPicture = frame; }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;

@@ -12,15 +12,13 @@ public:
     using ChangeHandler = std::function<void(CheckBox* sender, CheckBoxEventType)>;
 
     static CheckBox* create();
-    CheckBox();
-    ~CheckBox() override;
 
     /// Raises no event.
     void setSelected(bool selected) { _selected = selected; }
     bool isSelected() const { return _selected; }
     void setChangeHandler(ChangeHandler handler) { _changeHandler = std::move(handler); }
     /// Drawn over the normal picture, centred and at its own size, while it is selected.
-    void setSelectedPicture(SpriteFrame* frame);
+    void setSelectedPicture(SpriteFrame* frame) { _selectedPicture = frame; }
 
 protected:
     void onTapped() override;

@@ -1,20 +1,21 @@
 #pragma once
 
-#include <string>
-
-#include "engine/ui/Widget.h"
+#include "engine/text/TrueTypeLabel.h"
+#include "engine/ui/LabelWidget.h"
 
 namespace engine {
 
 /// TrueType text. It is as large as its text, unless it was given a size: then it wraps, and
 /// shrinks to fit.
-class Text : public Widget {
+class Text : public LabelWidget {
 public:
-    static Text* create(const std::string& text, float fontSize);
+    /// Null, and an error line, when the typeface is missing.
+    static Text* create(const std::string& text, const TextStyle& style = {});
+    explicit Text(TrueTypeLabel* label) : LabelWidget(label) {}
 
-    void setText(const std::string& text);
-    const std::string& getText() const;
     void setFontSize(float fontSize);
+    void setContentSize(Size size) override;
+    TrueTypeLabel& getLabel() const;
 };
 
 }  // namespace engine

@@ -56,7 +56,9 @@ private:
     void listen();
     bool touchBegan(const Touch& touch);
     void touchMoved(const Touch& touch);
-    void touchOver(bool lifted);
+    void touchEnded(const Touch& touch);
+    void endPress(bool tapped);
+    bool holdsPressAt(Vec2 worldPoint) const;
     bool isWithinReach(Vec2 worldPoint, float slack) const;
     bool isClippedAt(Vec2 worldPoint) const;
     bool isOnNeighbour(Vec2 worldPoint);
@@ -68,7 +70,7 @@ private:
     Weak<ScrollView> _scroller;  ///< The scroll view that the present touch may drag.
     bool _enabled = true;
     bool _touchEnabled = false;
-    bool _following = false;
+    bool _following = false;  ///< From `Began` to `Ended` or `Cancelled`.
     bool _pressed = false;
 };
 
