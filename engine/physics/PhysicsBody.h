@@ -17,7 +17,7 @@ struct PhysicsMaterial {
 /// moves the node.
 ///
 /// Like any listener it is owned by its node and goes with `remove()` or the node's clean-up; both
-/// are safe inside any callback.
+/// are safe inside any callback. From then on `getNode()` is null.
 class PhysicsBody : public Listener {
 public:
     static constexpr uint32_t ALL = 0xFFFFFFFF;
