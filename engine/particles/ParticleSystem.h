@@ -49,6 +49,7 @@ private:
     void moveParticles(float seconds);
     void emit(float seconds);
     Particle makeParticle(Vec2 birthplace) const;
+    void drawParticle(Renderer& renderer, DrawState state, const Particle& particle) const;
 
     std::unique_ptr<const ParticleRecipe> _recipe;
     std::vector<Particle> _particles;

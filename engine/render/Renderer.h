@@ -51,7 +51,6 @@ private:
                  const DrawState& state, Blend blend);
     Batch& batchFor(Texture* texture, bool blends);
     void forgetQuads();
-    void pushClip(const Clip& clip);
     void popClip();
 
     Rect _view;
@@ -59,7 +58,6 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
     std::vector<Clip> _clips{Clip{}};
-    bool _clipChanged = false;
     int _maskDepth = 0;
     int _drawCalls = 0;
 };

@@ -5,6 +5,9 @@
 #include "engine/core/Background.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/render/AnimationCache.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
 #include "engine/storage/Settings.h"
@@ -119,6 +122,9 @@ void Director::shutDown() {
     _running = nullptr;
     _fade.reset();
     Ref::drainReleasePool();
+    AnimationCache::get().removeAll();
+    SpriteFrameCache::get().removeAll();
+    TextureCache::get().removeAll();
     Settings::get().flush();
     _animating = true;
     _ended = false;

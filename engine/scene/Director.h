@@ -23,6 +23,7 @@ public:
     /// In points. Without a view the window is 640×960.
     Size getWinSize() const;
     Rect getVisibleRect() const;
+    float getPixelsPerPoint() const;
 
     // Changes of scene take effect at the end of the step; a null scene is passed over. With a fade
     // the old scene exits at once and stands still while it fades to black; the new one enters at
@@ -57,7 +58,8 @@ public:
     /// Asks the host to end the application.
     void end() { _ended = true; }
     bool hasEnded() const { return _ended; }
-    /// Lets every scene go and saves the settings. The view stays, and the director can start anew.
+    /// Lets every scene and cached picture go and saves the settings. The view stays, and the
+    /// director can start anew.
     void shutDown();
 
 private:

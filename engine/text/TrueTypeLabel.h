@@ -41,6 +41,7 @@ protected:
 private:
     TextStyle _style;
     Ptr<Texture> _texture;
+    Vec2 _pictureOrigin;
     float _fittedFontSize = 0;
     int _lineCount = 0;
 };

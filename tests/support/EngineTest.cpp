@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Typeface.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -95,6 +96,7 @@ void EngineTest::drag(Vec2 from, Vec2 to) {
 }
 
 void EngineTest::writeAsset(const std::string& path, const std::string& bytes) {
+    Typeface::get();  // It is loaded once, and the throw-away root does not have it.
     Files::setAssetRoot(_tempFolder + "/assets");
     fs::create_directories(Files::folderOf(Files::fullPath(path)));
     std::ofstream(Files::fullPath(path), std::ios::binary) << bytes;

@@ -1,0 +1,85 @@
+#include "engine/render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/GlContext.h"
+
+namespace engine {
+namespace {
+
+int texturesAlive = 0;
+size_t bytesAlive = 0;
+
+bool fitsGraphicsCard(const Image& image) {
+    GLint longestSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide);
+    return image.getWidth() <= longestSide && image.getHeight() <= longestSide;
+}
+
+}  // namespace
+
+Texture* Texture::create(Image image, float density) {
+    image.premultiply();
+    const Image::Header header{image.getWidth(), image.getHeight(), image.isOpaque()};
+    return makeRef<Texture>("", header, density,
+                            [image = std::move(image)]() mutable { return std::move(image); });
+}
+
+Texture::Texture(std::string name, Image::Header header, float density, Source source)
+    : _name(std::move(name)),
+      _size(header.width / density, header.height / density),
+      _density(density),
+      _bytes(sizeof(Color) * header.width * header.height),
+      _source(std::move(source)),
+      _opaque(header.opaque) {
+    ++texturesAlive;
+    bytesAlive += _bytes;
+}
+
+Texture::~Texture() {
+    --texturesAlive;
+    bytesAlive -= _bytes;
+    if (_handle && GlContext::isOpen()) glDeleteTextures(1, &_handle);
+}
+
+int Texture::countAlive() {
+    return texturesAlive;
+}
+
+size_t Texture::countBytes() {
+    return bytesAlive;
+}
+
+bool Texture::bind() {
+    if (_source) upload();
+    if (!_handle) return false;
+
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    if (_appliedSmooth != _smooth) {
+        _appliedSmooth = _smooth;
+        for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+            glTexParameteri(GL_TEXTURE_2D, filter, _smooth ? GL_LINEAR : GL_NEAREST);
+        }
+    }
+    return true;
+}
+
+void Texture::upload() {
+    const std::optional<Image> image = std::exchange(_source, nullptr)();
+    if (!image) return;
+    if (!fitsGraphicsCard(*image)) {
+        logError("Cannot show %s: it is too large for the graphics card", _name.c_str());
+        return;
+    }
+    _opaque = _opaque || image->isOpaque();
+
+    glGenTextures(1, &_handle);
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->getWidth(), image->getHeight(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image->pixels().data());
+}
+
+}  // namespace engine

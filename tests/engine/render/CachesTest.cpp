@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/render/AnimationCache.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/storage/Files.h"
+#include "tests/support/RenderTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class CachesTest : public RenderTest {
+protected:
+    ~CachesTest() override { textures.setEager(false); }
+
+    Color colorOf(SpriteFrame* frame) {
+        Sprite* sprite = add(Sprite::createWithSpriteFrame(frame));
+        capture();
+        if (sprite) sprite->removeFromParent();
+        return at(1, 1);
+    }
+
+    void purge() {
+        step();
+        frames.removeUnused();
+        textures.removeUnused();
+    }
+
+    TextureCache& textures = TextureCache::get();
+    SpriteFrameCache& frames = SpriteFrameCache::get();
+};
+
+TEST_F(CachesTest, BadPicturesGiveNullAndOneErrorLine) {
+    const std::string png = picture({"RG"}).encodePng(), jpeg = picture({"RG"}).encodeJpeg();
+    writeAsset("empty.png", "");
+    writeAsset("text.png", "not a picture");
+    writeAsset("short.png", png.substr(0, png.size() - 20));
+    writeAsset("short.jpg", jpeg.substr(0, jpeg.size() - 20));
+    writeAsset("huge.png", std::string(png).replace(16, 2, "\x7F\x7F"));
+    for (bool eager : {false, true}) {
+        textures.setEager(eager);
+        for (const char* path :
+             {"none.png", "empty.png", "text.png", "short.png", "short.jpg", "huge.png"}) {
+            EXPECT_EQ(textures.addImage(path), nullptr) << path;
+            EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(path)));
+        }
+    }
+}
+
+TEST_F(CachesTest, PictureThatFailsAtFirstUseIsReportedOnceAndLeftOut) {
+    writePicture("a.png", picture({"R"}));
+    add(Sprite::create("a.png"));
+    writeAsset("a.png", "gone");
+    capture();
+    capture();
+    EXPECT_TRUE(paintedBox().isEmpty());
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("a.png")));
+}
+
+TEST_F(CachesTest, BadSheetsGiveFalseAndOneErrorLine) {
+    writePicture("a.png", picture({"R"}));
+    const auto sheet = [](const std::string& picture, const std::string& rect) {
+        return "<plist><dict><key>picture</key><string>" + picture +
+               "</string><key>frames</key><dict><key>f</key><dict><key>rect</key><string>" + rect +
+               "</string></dict></dict></dict></plist>";
+    };
+    for (const std::string& list :
+         {std::string("<plist"), std::string("<plist><dict/></plist>"), sheet("a.png", "{1,2}"),
+          sheet("a.png", "{5,5,10,10}"), sheet("none.png", "{0,0,1,1}")}) {
+        writeAsset("a.plist", list);
+        EXPECT_FALSE(frames.addSheet("a.plist")) << list;
+        EXPECT_EQ(takeErrors().size(), 1u) << list;
+    }
+    EXPECT_EQ(frames.count(), 0u);
+}
+
+TEST_F(CachesTest, DenseViewTakesTheTwinAtTheSameSizeInPoints) {
+    writeSheet("a", {{"first", BLUE}, {"second", RED}});
+    Image twin(88, 40, BLUE);
+    for (int i = 0; i < 44 * 40; ++i) twin.setPixel(44 + i % 44, i / 44, GREEN);
+    writePicture("a@2x.png", twin);
+    writePicture("single.png", picture({"R"}));
+
+    for (const auto& [zoom, expected] : {std::pair(1.25f, RED), std::pair(1.5f, GREEN)}) {
+        useView(Size(640, 960) * zoom, {640, 960});
+        frames.addSheet("a.plist");
+        EXPECT_EQ(colorOf(frames.getFrame("second")), expected);
+        EXPECT_EQ(textures.find("a.png")->getSize(), Size(44, 20));
+        EXPECT_EQ(textures.addImage("single.png")->getSize(), Size(10, 10));
+        purge();
+    }
+}
+
+TEST_F(CachesTest, BackgroundLoadsCallBackLaterInOrderAndOnlyToLivingOwners) {
+    writePicture("cached.png", picture({"R"}));
+    writePicture("new.png", picture({"G"}));
+    textures.addImage("cached.png");
+
+    std::vector<std::string> loaded;
+    const auto note = [&](Texture* texture) {
+        loaded.push_back(texture ? texture->getName() : "");
+    };
+    Ptr<Node> leaver = Node::create();
+    step();
+    textures.addImageAsync("new.png", leaver, note);
+    for (const char* path : {"new.png", "none.png", "none.png", "cached.png"}) {
+        textures.addImageAsync(path, scene(), note);
+    }
+    leaver = nullptr;
+    textures.removeUnused();
+    EXPECT_TRUE(loaded.empty());
+
+    step();
+    EXPECT_THAT(loaded, ElementsAre("new.png", "", "", "cached.png"));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("none.png")));
+    EXPECT_EQ(textures.count(), 2u);
+}
+
+TEST_F(CachesTest, EagerLoadNeedsItsFileNoMore) {
+    textures.setEager(true);
+    writePicture("a.png", picture({"G"}));
+    textures.addImageAsync("a.png");
+    step();
+    std::filesystem::remove(Files::fullPath("a.png"));
+    EXPECT_EQ(colorOf(SpriteFrame::createWithFile("a.png")), GREEN);
+}
+
+TEST_F(CachesTest, SheetAddedLastWinsASharedNameAndEachSheetKeepsItsOwn) {
+    writeSheet("one/images", {{"light.png", RED}});
+    writeSheet("two/images", {{"light.png", GREEN}});
+    writeSheet("layout", {{"light.png", BLUE}, {"lock.png", WHITE}});
+    const Ptr<SpriteSheet> first = SpriteSheet::load("one/images.plist");
+
+    frames.addSheet("one/images.plist");
+    frames.addSheet("two/images.plist");
+    EXPECT_EQ(colorOf(frames.getFrame("light.png")), GREEN);
+    EXPECT_EQ(colorOf(first->findFrame("light.png")), RED);
+
+    frames.addSheet("one/images.plist");
+    frames.addMissingFrames(*SpriteSheet::load("layout.plist"));
+    EXPECT_EQ(colorOf(frames.getFrame("light.png")), RED);
+    EXPECT_EQ(colorOf(frames.getFrame("lock.png")), WHITE);
+}
+
+TEST_F(CachesTest, PurgeSparesWhatIsInUseAndAddingAgainRestoresTheRest) {
+    writeSheet("level", {{"shown", RED}, {"animated", GREEN}, {"idle", BLUE}});
+    writeSheet("map", {{"car", WHITE}});
+    frames.addSheet("level.plist");
+    frames.addSheet("map.plist");
+    add(Sprite::createWithSpriteFrameName("shown"));
+    AnimationCache::get().add("scan", Animation::createWithFrameNames({"animated"}, 1));
+    colorOf(frames.getFrame("car"));
+
+    purge();
+    EXPECT_TRUE(frames.findFrame("shown") && frames.findFrame("animated"));
+    EXPECT_EQ(frames.count(), 2u);
+    EXPECT_EQ(Texture::countAlive(), 1);
+
+    frames.addSheet("level.plist");
+    EXPECT_EQ(colorOf(frames.getFrame("idle")), BLUE);
+}
+
+}  // namespace
