@@ -1,0 +1,64 @@
+#pragma once
+
+#include <climits>
+#include <string>
+
+#include "Classes/Engine.h"
+
+/// The game's way to music and effects. A volume of 0 or below silences its channel.
+class AudioHelper : public Ref {
+public:
+    /// The count of a loop sound that goes on until it is stopped.
+    static constexpr int ENDLESS = INT_MAX;
+
+    static AudioHelper* getInstance();
+    static void destroy();
+    ~AudioHelper() override;
+
+    /// Volumes are saved.
+    void changeMusicVolume(float volume);
+    void changeSoundVolume(float volume);
+    void reset();
+
+    /// Answers the effect's id, or 0 when it doesn't sound.
+    unsigned playSound(const std::string& path, bool loop = false);
+    void preloadSound(const std::string& path);
+    void unloadSound(const std::string& path);
+    void stopSound(unsigned id);
+    void pauseSound(unsigned id);
+    void resumeSound(unsigned id);
+    void stopAllSound();
+
+    /// A track that is playing already goes on, so every scene may ask for its own.
+    void playMusic(const std::string& path, bool loop);
+    void stopMusic();
+    void preloadMusic(const std::string& path);
+
+    /// Plays the effect `count` times at the interval, and once at once if no loop runs. Asking for
+    /// the running loop only renews its count, so a rubbing gesture may call this on every move.
+    void playLoopSound(const std::string& path, float interval, int count);
+    void stopLoopSound();
+    void resumeLoopSound() { _loop.paused = false; }
+
+private:
+    struct Loop {
+        std::string sound;
+        bool paused = false;
+        bool active = false;
+        int remaining = 0;
+    };
+
+    AudioHelper();
+    void tickLoop();
+
+    float _musicVolume;
+    float _soundVolume;
+    std::string _currentMusic;
+    Loop _loop;
+    Schedule _schedule{*this};
+};
+
+/// Short for playing an effect through the helper.
+inline unsigned playSound(const std::string& path, bool loop = false) {
+    return AudioHelper::getInstance()->playSound(path, loop);
+}

@@ -1,0 +1,7 @@
+#include "Classes/VisibleRect.h"
+
+#include "engine/scene/Director.h"
+
+Rect VisibleRect::getVisibleRect() {
+    return Director::get().getVisibleRect();
+}

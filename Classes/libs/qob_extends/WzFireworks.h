@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Classes/Engine.h"
+
+namespace namespaceWz {
+
+/// The two celebrations. Each plays once when it is added, and goes with its parent.
+class WzFireworks : public Layer {
+public:
+    /// These load the frames in the background, and must have finished before the matching
+    /// `create`, which otherwise answers null.
+    static void loadFinish();
+    static void loadLevelUp();
+
+    /// For a finished level. It plays its own sound, at once.
+    static WzFireworks* createFinish();
+    /// For a level that was unlocked. It is silent.
+    static WzFireworks* createLevelUp();
+
+private:
+    bool initFinish();
+    bool initLevelUp();
+};
+
+}  // namespace namespaceWz
