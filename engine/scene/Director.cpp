@@ -10,6 +10,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
+#include "engine/skeleton/ArmatureStore.h"
 #include "engine/storage/Settings.h"
 
 namespace engine {
@@ -122,6 +123,7 @@ void Director::shutDown() {
     _running = nullptr;
     _fade.reset();
     Ref::drainReleasePool();
+    ArmatureStore::clear();
     AnimationCache::get().removeAll();
     SpriteFrameCache::get().removeAll();
     TextureCache::get().removeAll();

@@ -131,8 +131,9 @@ public:
     /// The first of type T with that name, among this node and its descendants.
     template <class T = Node>
     T* findByName(std::string_view name) {
+        const auto isOfType = [](Node* node) { return dynamic_cast<T*>(node) != nullptr; };
         return dynamic_cast<T*>(
-            find([name](Node& node) { return node._name == name && dynamic_cast<T*>(&node); }));
+            find([&](Node& node) { return node._name == name && isOfType(&node); }));
     }
 
     // Life in the running scene. An override calls its base.

@@ -18,9 +18,8 @@ struct Entry {
 
 /// The oldest first.
 std::vector<Entry>& entries() {
-    // Never destroyed: at exit the GL context has gone before it, with the textures it holds.
-    static auto* all = new std::vector<Entry>;
-    return *all;
+    static std::vector<Entry> all;
+    return all;
 }
 
 std::shared_ptr<const SkeletonData> findFile(const std::string& path) {

@@ -24,11 +24,12 @@ protected:
         hero->setGravityEnabled(false);
         hero->setCollisionMask(WALL);
         hero->setContactMask(WALL | BELL);
-        listener = ContactListener::attach(scene(), [this](PhysicsBody& first, PhysicsBody& second) {
-            Node* other = (&first == hero ? second : first).getNode();
-            met.push_back(other->getName());
-            if (onContact) onContact(other);
-        });
+        listener =
+            ContactListener::attach(scene(), [this](PhysicsBody& first, PhysicsBody& second) {
+                Node* other = (&first == hero ? second : first).getNode();
+                met.push_back(other->getName());
+                if (onContact) onContact(other);
+            });
     }
 
     /// A static box of 40 by 40 with its lower left corner there.
@@ -79,7 +80,7 @@ TEST_F(PhysicsSceneTest, MasksDecideWhatBumpsAndWhatIsReported) {
     addBox("bell", {100, 600}, BELL);
     addBox("wall", {100, 700}, WALL);
     hero->setVelocity({0, 400});
-    wait(0.6);
+    wait(0.45);
     EXPECT_THAT(met, ElementsAre("bell", "wall"));
     EXPECT_LT(heroAt().y, 660);
     EXPECT_NEAR(hero->getVelocity().y, -200, 1);

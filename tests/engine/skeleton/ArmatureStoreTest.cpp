@@ -73,7 +73,8 @@ TEST_F(ArmatureStoreTest, ABackgroundLoadThatFailsStillCompletes) {
 
 TEST_F(ArmatureStoreTest, AMalformedFileGivesOneErrorLineWithTheReason) {
     const auto moving = [](const std::string& keys) {
-        return R"("bones": [{"name": "b"}], "movements": [{"name": "m", "frames": 9, )" + keys + "}]";
+        return R"("bones": [{"name": "b"}], "movements": [{"name": "m", "frames": 9, )" + keys +
+               "}]";
     };
     for (const auto& [keys, reason] : std::vector<std::pair<std::string, std::string>>{
              {R"("bones": [)", "parse error"},
@@ -83,7 +84,8 @@ TEST_F(ArmatureStoreTest, AMalformedFileGivesOneErrorLineWithTheReason) {
              {R"("bones": [{"name": "b", "x": 1e30}])", "bones[0].x must be a number"},
              {R"("bones": [{"name": "b", "parent": "b"}])", "parent"},
              {R"("bones": [{"name": "b", "displays": [{"frame": "z.png"}]}])", "z.png"},
-             {R"("bones": [{"name": "b", "display": 1, "displays": [{"frame": "a.png"}]}])", "display"},
+             {R"("bones": [{"name": "b", "display": 1, "displays": [{"frame": "a.png"}]}])",
+              "display"},
              {moving(R"("tracks": {"c": {}})"), "c is no bone"},
              {moving(R"("tracks": {"b": {"wobble": []}})"), "wobble"},
              {moving(R"("tracks": {"b": {"x": [[0, 1, "wobbly"]]}})"), "tracks.b.x"},

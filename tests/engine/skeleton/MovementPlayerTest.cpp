@@ -37,8 +37,8 @@ TEST_F(MovementPlayerTest, NoEventIsSkippedOrDoubledAtAnySpeed) {
         EXPECT_THAT(heard, ElementsAre());
         step(static_cast<int>(std::lround(42 / speed)));
         EXPECT_THAT(takeHeard(),
-                    ElementsAre("walk start", "first", "left", "right", "last", "walk loop", "first",
-                                "left", "right", "last", "walk loop", "first"));
+                    ElementsAre("walk start", "first", "left", "right", "last", "walk loop",
+                                "first", "left", "right", "last", "walk loop", "first"));
     }
 }
 

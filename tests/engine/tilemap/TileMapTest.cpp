@@ -9,30 +9,34 @@ namespace {
 class TileMapTest : public SwatchTest {
 protected:
     TileMapTest() {
-        writeAsset("maps/sets/plain.tsx",
-                   R"(<tileset tilewidth="40" tileheight="40"><image source="../../stripes.png"/></tileset>)");
+        writeAsset(
+            "maps/sets/plain.tsx",
+            R"(<tileset tilewidth="40" tileheight="40"><image source="../../stripes.png"/></tileset>)");
     }
 
     /// A map of two by two tiles, 40 points each.
     TileMap* load(const std::string& content) {
-        writeAsset("maps/map.tmx",
-                   R"(<map orientation="orthogonal" width="2" height="2" tilewidth="40" tileheight="40">
-                      <tileset firstgid="1" source="sets/plain.tsx"/>)" + content + "</map>");
+        writeAsset(
+            "maps/map.tmx",
+            R"(<map orientation="orthogonal" width="2" height="2" tilewidth="40" tileheight="40">
+                      <tileset firstgid="1" source="sets/plain.tsx"/>)" +
+                content + "</map>");
         return TileMap::create("maps/map.tmx");
     }
 
     static std::string layer(const std::string& encoding, const std::string& compression,
                              const std::string& data) {
-        return format(R"(<layer name="ground"><data encoding="%s" compression="%s">%s</data></layer>)",
-                      encoding.c_str(), compression.c_str(), data.c_str());
+        return format(
+            R"(<layer name="ground"><data encoding="%s" compression="%s">%s</data></layer>)",
+            encoding.c_str(), compression.c_str(), data.c_str());
     }
 };
 
 TEST_F(TileMapTest, EveryEncodingDrawsTheFirstRowAtTheTop) {
-    for (const std::string& content : {layer("csv", "", "\n1,2,\n0,3\n"),
-                                       layer("base64", "", "\n AQAAAAIAAAAAAAAAAwAAAA==\n"),
-                                       layer("base64", "zlib", "eJxjZGBgYGKAAGYgBgAARAAH"),
-                                       layer("base64", "gzip", "H4sIAAAAAAACA2NkYGBgYoAAZiAGALXrXbwQAAAA")}) {
+    for (const std::string& content :
+         {layer("csv", "", "\n1,2,\n0,3\n"), layer("base64", "", "\n AQAAAAIAAAAAAAAAAwAAAA==\n"),
+          layer("base64", "zlib", "eJxjZGBgYGKAAGYgBgAARAAH"),
+          layer("base64", "gzip", "H4sIAAAAAAACA2NkYGBgYoAAZiAGALXrXbwQAAAA")}) {
         SCOPED_TRACE(content);
         scene()->removeAllChildren();
         const TileMap* map = add(load(content));
@@ -53,8 +57,12 @@ TEST_F(TileMapTest, FlipBitsMirrorAndTurnATile) {
     const std::string tileSet = R"(<tileset firstgid="4" tilewidth="40" tileheight="40" margin="2">
                                    <image source="corner.png"/></tileset>)";
     constexpr uint32_t X = 1u << 31, Y = 1u << 30, DIAGONAL = 1u << 29;
-    for (const auto& [flips, redAt] : std::vector<std::pair<uint32_t, Vec2>>{
-             {0, {21, 21}}, {X, {18, 21}}, {Y, {21, 18}}, {DIAGONAL, {18, 18}}, {DIAGONAL | X, {21, 18}}}) {
+    for (const auto& [flips, redAt] :
+         std::vector<std::pair<uint32_t, Vec2>>{{0, {21, 21}},
+                                                {X, {18, 21}},
+                                                {Y, {21, 18}},
+                                                {DIAGONAL, {18, 18}},
+                                                {DIAGONAL | X, {21, 18}}}) {
         scene()->removeAllChildren();
         add(load(tileSet + layer("csv", "", format("0,0,%u,0", 4 | flips))));
         EXPECT_EQ(seenAt(redAt), RED) << flips;

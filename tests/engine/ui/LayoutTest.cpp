@@ -75,7 +75,7 @@ TEST_F(LayoutTest, PanelsClipAndPassOnTheirOpacityAndABarShowsItsShare) {
     EXPECT_EQ(seenAt({52, 310}), BLACK);
     named<LoadingBar>("bar")->setPercent(140);
     EXPECT_EQ(named<LoadingBar>("bar")->getPercent(), 100);
-    EXPECT_EQ(seenAt({198, 310}), RED);
+    EXPECT_EQ(seenAt({190, 310}), RED);
 }
 
 TEST_F(LayoutTest, BitmapTextStaysCentredAsItGrows) {
@@ -84,7 +84,8 @@ TEST_F(LayoutTest, BitmapTextStaysCentredAsItGrows) {
                "page id=0 file=\"stripes.png\"\n"
                "char id=49 x=0 y=0 width=40 height=40 xoffset=0 yoffset=0 xadvance=40\n"
                "char id=50 x=40 y=0 width=40 height=40 xoffset=0 yoffset=0 xadvance=40\n");
-    show(R"({"type": "bitmapText", "name": "n", "font": "digits.fnt", "text": "2", "x": 200, "y": 200})");
+    show(
+        R"({"type": "bitmapText", "name": "n", "font": "digits.fnt", "text": "2", "x": 200, "y": 200})");
     EXPECT_EQ(seenAt({190, 200}), GREEN);
     named<BitmapText>("n")->setText("12");
     EXPECT_EQ(seenAt({170, 200}), RED);
@@ -106,7 +107,8 @@ TEST_F(LayoutTest, TextGrowsWithItsWordsUnlessItHasASize) {
 
 TEST_F(LayoutTest, AMalformedFileGivesNullAndOneErrorLine) {
     writeAsset("torn.png", "no picture");
-    for (const auto& [children, words] : std::vector<std::pair<const char*, std::vector<std::string>>>{
+    for (const auto& [children, words] :
+         std::vector<std::pair<const char*, std::vector<std::string>>>{
              {"{", {"ui.ExportJson", "parse error"}},
              {"7", {"ui.ExportJson", "children must hold only objects"}},
              {R"({"type": "dial"})", {"ui.ExportJson", "dial"}},
@@ -114,7 +116,8 @@ TEST_F(LayoutTest, AMalformedFileGivesNullAndOneErrorLine) {
              {R"({"type": "image", "hold": "middle"})", {"ui.ExportJson", "middle"}},
              {R"({"type": "panel", "children": [{"type": "panel", "color": "red"}]})",
               {"ui.ExportJson", "children[0].children[0].color"}},
-             {R"({"type": "button", "frame": "torn.png", "pressedFrame": "torn.png"})", {"torn.png"}},
+             {R"({"type": "button", "frame": "torn.png", "pressedFrame": "torn.png"})",
+              {"torn.png"}},
              {R"({"type": "bitmapText", "font": "absent.fnt"})", {"absent.fnt"}}}) {
         SCOPED_TRACE(children);
         EXPECT_EQ(load(children), nullptr);

@@ -74,11 +74,12 @@ TEST_F(WidgetTest, ASmallButtonReaches76PointsButNotOntoANeighboursPicture) {
     show(R"({"type": "button", "name": "under", "frame": "a.png", "x": 200, "y": 300},
             {"type": "button", "name": "over", "frame": "b.png", "x": 245, "y": 300},
             {"type": "button", "name": "tiny", "frame": "c.png", "x": 500, "y": 300, "scale": 0.5})");
-    for (const auto& [point, name] : std::vector<std::pair<Vec2, std::string>>{{{218, 300}, "under"},
-                                                                               {{282, 337}, "over"},
-                                                                               {{285, 300}, ""},
-                                                                               {{537, 300}, "tiny"},
-                                                                               {{540, 300}, ""}}) {
+    for (const auto& [point, name] :
+         std::vector<std::pair<Vec2, std::string>>{{{218, 300}, "under"},
+                                                   {{282, 337}, "over"},
+                                                   {{285, 300}, ""},
+                                                   {{537, 300}, "tiny"},
+                                                   {{540, 300}, ""}}) {
         tap(point);
         if (name.empty()) EXPECT_THAT(takeHeard(), IsEmpty());
         else EXPECT_THAT(takeHeard(), ElementsAre(name + " began", name + " ended"));
@@ -86,7 +87,8 @@ TEST_F(WidgetTest, ASmallButtonReaches76PointsButNotOntoANeighboursPicture) {
 }
 
 TEST_F(WidgetTest, APressSquashesTheButtonAndItsChildrenButNotItsScale) {
-    show(R"({"type": "button", "name": "ok", "frame": "a.png", "size": [200, 200], "x": 200, "y": 300,
+    show(
+        R"({"type": "button", "name": "ok", "frame": "a.png", "size": [200, 200], "x": 200, "y": 300,
              "children": [{"type": "image", "frame": "b.png", "x": 100, "y": 180}]})");
     EXPECT_EQ(seenAt(OK + Vec2(0, 95)), GREEN);
     press(OK);
@@ -102,7 +104,8 @@ TEST_F(WidgetTest, APressSquashesTheButtonAndItsChildrenButNotItsScale) {
 }
 
 TEST_F(WidgetTest, AButtonChangesItsPictureOnlyForThoseItHas) {
-    show(R"({"type": "button", "name": "plain", "frame": "a.png", "x": 100, "y": 100, "enabled": false},
+    show(
+        R"({"type": "button", "name": "plain", "frame": "a.png", "x": 100, "y": 100, "enabled": false},
             {"type": "button", "name": "ok", "frame": "a.png", "x": 200, "y": 300,
              "pressedFrame": "b.png", "disabledFrame": "c.png"})");
     EXPECT_EQ(seenAt({100, 100}), RED);
