@@ -8,7 +8,7 @@
 namespace engine {
 
 float Director::getPixelsPerPoint() const {
-    return _view ? _view->getPixelsPerPoint() : 1;
+    return _view ? _view->getShownPixelsPerPoint() : 1;
 }
 
 void Director::draw(Renderer& renderer) {

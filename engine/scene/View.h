@@ -38,6 +38,9 @@ public:
     void setDesignResolution(Size size) { _designSize = size; }
     Size getDesignResolution() const { return _designSize; }
     float getPixelsPerPoint() const;
+    /// As it is on the screen now, which differs once a window was resized. New pictures and text
+    /// are made fine enough for this.
+    virtual float getShownPixelsPerPoint() const { return getPixelsPerPoint(); }
     Rect getVisibleRect() const;
 
 private:
