@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "Classes/Engine.h"
+#include "engine/render/Sprite.h"
+
+/// Holds the bouncing arrows that show a child where to go.
+class HintLayer : public Layer {
+public:
+    /// Where the arrow points. The first four have their tip at the given point, the slanting ones
+    /// their tail.
+    enum class Direction { Up = 1, Down = 2, Left = 3, Right = 4, DownLeft = 7, UpLeft = 8 };
+
+    static HintLayer* create() { return makeRef<HintLayer>(); }
+
+    /// Null without the arrow's frame.
+    Sprite* pointAt(Vec2 point, Direction direction, const std::string& name);
+    /// From the side that is nearer to the edge of the screen.
+    Sprite* pointAt(const Rect& target, const std::string& name);
+};
