@@ -76,6 +76,12 @@ Check numbers(size_t count) {
     };
 }
 
+Check numberOr(size_t count) {
+    return [=](const Json& value) {
+        if (!value.is_number()) numbers(count)(value);
+    };
+}
+
 Check oneOf(std::vector<std::string> words) {
     return [words = std::move(words)](const Json& value) {
         expect(value.is_string() && std::ranges::count(words, value.get<std::string>()) > 0, value,

@@ -34,6 +34,8 @@ void object(const Json& value);
 
 Check between(double least, double most);
 Check numbers(size_t count);
+/// One number, or a list of `count`.
+Check numberOr(size_t count);
 Check oneOf(std::vector<std::string> words);
 Check listOf(Check item);
 /// One item, or a list of them that is not empty.

@@ -11,10 +11,6 @@
 namespace bake {
 namespace {
 
-void isInsets(const Json& value) {
-    if (!value.is_number()) is::numbers(4)(value);
-}
-
 void isEdges(const Json& value) {
     is::text(value);
     for (const auto& edge : split(value.get<std::string>()))
@@ -30,11 +26,11 @@ const Schema kRoot = {
     {"sheets", is::listOf(is::text)}, {"size", is::numbers(2)}, {"children", is::list}};
 
 const Schema kEveryWidget = {
-    {"type", is::text},       {"name", is::text},       {"tag", is::whole},
-    {"x", is::number},        {"y", is::number},        {"z", is::whole},
-    {"size", is::numbers(2)}, {"scale", is::number},    {"anchor", is::numbers(2)},
-    {"visible", is::flag},    {"rotation", is::number}, {"opacity", is::between(0, 255)},
-    {"enabled", is::flag},    {"touchable", is::flag},  {"children", is::list},
+    {"type", is::text},       {"name", is::text},         {"tag", is::whole},
+    {"x", is::number},        {"y", is::number},          {"z", is::whole},
+    {"size", is::numbers(2)}, {"scale", is::numberOr(2)}, {"anchor", is::numbers(2)},
+    {"visible", is::flag},    {"rotation", is::number},   {"opacity", is::between(0, 255)},
+    {"enabled", is::flag},    {"touchable", is::flag},    {"children", is::list},
     {"hold", isEdges},
 };
 
@@ -104,14 +100,16 @@ private:
             if (!_job.assetExists(path)) throw BakeError("there is no font " + path.dump());
         };
         const Check align = is::oneOf({"left", "center", "right"});
-        const Schema image = {
-            {"frame", picture}, {"flipX", is::flag}, {"fit", is::flag}, {"insets", isInsets}};
+        const Schema image = {{"frame", picture},
+                              {"flipX", is::flag},
+                              {"fit", is::flag},
+                              {"insets", is::numberOr(4)}};
 
         const std::map<std::string, Schema> schemas = {
             {"panel", {{"color", is::color}, {"clip", is::flag}}},
             {"image", image},
             {"button", joined(image, {{"pressedFrame", picture}, {"disabledFrame", picture}})},
-            {"checkbox", {{"frame", picture}, {"checkedFrame", picture}, {"checked", is::flag}}},
+            {"checkbox", joined(image, {{"checkedFrame", picture}, {"checked", is::flag}})},
             {"text",
              {{"text", is::text},
               {"fontSize", is::positive},

@@ -5,35 +5,29 @@
 #include "tools/bake/core/Schema.h"
 
 namespace bake {
-namespace {
-
-void isRange(const Json& value) {
-    if (!value.is_number()) is::numbers(2)(value);
-}
-
-}  // namespace
 
 void bakeParticles(Job& job) {
     const Check picture = [&](const Json& path) {
         is::text(path);
         if (!job.assetExists(path)) throw BakeError("there is no picture " + path.dump());
     };
+    const Check range = is::numberOr(2);
     const Check share = is::between(0, 1);
     const Schema schema = {
         {"picture", is::oneOrMore(picture)},
         {"duration", is::number},
         {"rate", is::number},
         {"burst", is::whole},
-        {"life", isRange},
+        {"life", range},
         {"area", is::numbers(2)},
-        {"angle", isRange},
-        {"speed", isRange},
+        {"angle", range},
+        {"speed", range},
         {"gravity", is::numbers(2)},
-        {"drag", is::number},
-        {"startSize", isRange},
-        {"endSize", isRange},
-        {"rotation", isRange},
-        {"spin", isRange},
+        {"drag", share},
+        {"startSize", range},
+        {"endSize", range},
+        {"rotation", range},
+        {"spin", range},
         {"colors", is::listOf(is::color)},
         {"fadeIn", share},
         {"fadeOut", share},
