@@ -1,0 +1,9 @@
+#include "Classes/scenes/Destinations.h"
+
+namespace destinations {
+
+void fadeToMap() {}
+
+void pushMiniGames() {}
+
+}  // namespace destinations
