@@ -11,9 +11,11 @@ Armature* Armature::create(const std::string& name) {
     return createRef<Armature>(name);
 }
 
-Armature::Armature() {
+Armature::Armature() : Armature(std::make_shared<SkeletonData>()) {}
+
+Armature::Armature(std::shared_ptr<const SkeletonData> data) {
     setCascadesColor(true);
-    adopt(std::make_shared<SkeletonData>());
+    adopt(std::move(data));
 }
 
 Armature::~Armature() = default;

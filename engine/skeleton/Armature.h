@@ -27,7 +27,9 @@ class Armature : public Node {
 public:
     /// In its rest pose. Null, and an error line, when the store has no skeleton of that name.
     static Armature* create(const std::string& name);
+    /// It has no bones until `init` succeeds.
     Armature();
+    explicit Armature(std::shared_ptr<const SkeletonData> data);
     ~Armature() override;
     using Node::init;
     virtual bool init(const std::string& name);
