@@ -5,9 +5,6 @@
 #include "Classes/libs/qob_extends/BackStack.h"
 #include "Classes/libs/qob_extends/WzUserDefault.h"
 #include "engine/input/Input.h"
-#include "engine/render/OffscreenView.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/ArmatureStore.h"
 #include "engine/storage/Settings.h"
@@ -20,8 +17,6 @@ void endRun() {
     namespaceWz::WzUserDefault::destroy();
     namespaceWz::BackStack::destroy();
     ArmatureStore::clear();
-    SpriteFrameCache::get().removeAll();
-    TextureCache::get().removeAll();
     Settings::get().reload();
 }
 
@@ -41,7 +36,7 @@ GameTest::~GameTest() {
 }
 
 void GameTest::fitScreen(Size frame) {
-    Director::get().setView(std::make_unique<OffscreenView>("Quilldale", frame));
+    useView(frame, frame);
     AdapterScreen::getInstance()->setUpScreenAdapter(DESIGN_SIZE.width, DESIGN_SIZE.height);
     runEmptyScene();
 }

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "Classes/Engine.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/RenderTest.h"
 #include "tools/playtest/scripted/ScriptedPlatform.h"
 
 /// The game's services as they stand after a first launch: the screen fitted, nothing saved, the
 /// scripted platform behind the bridges, and an empty scene running.
-class GameTest : public EngineTest {
+class GameTest : public RenderTest {
 protected:
     static constexpr Size PHONE{1080, 1920};
     static constexpr Size TABLET{1536, 2048};
@@ -18,7 +18,7 @@ protected:
     ~GameTest() override;
 
     /// Changes to a frame of that many pixels, with a new empty scene.
-    static void fitScreen(Size frame);
+    void fitScreen(Size frame);
     /// Lets every scene go and forgets all saved data that is not on the disk.
     static void restart();
 
