@@ -22,11 +22,6 @@ Log& theLog() {
     return *log;
 }
 
-bool showsDebugLines() {
-    static const char* const setting = std::getenv("QUILLDALE_LOG");
-    return setting && std::string_view(setting) == "debug";
-}
-
 void write(LogLevel level, const std::string& line) {
     Log& log = theLog();
     const std::lock_guard lock(log.mutex);
@@ -40,6 +35,11 @@ void write(LogLevel level, const std::string& line) {
 }
 
 }  // namespace
+
+bool showsDebugLines() {
+    static const char* const setting = std::getenv("QUILLDALE_LOG");
+    return setting && std::string_view(setting) == "debug";
+}
 
 void logDebug(const char* pattern, ...) {
     va_list arguments;

@@ -9,6 +9,7 @@ enum class LogLevel { Debug, Error };
 
 /// A trace line. Hidden unless the environment has QUILLDALE_LOG=debug.
 [[gnu::format(printf, 1, 2)]] void logDebug(const char* pattern, ...);
+bool showsDebugLines();
 /// A real problem. A tour fails on any of these.
 [[gnu::format(printf, 1, 2)]] void logError(const char* pattern, ...);
 

@@ -1,0 +1,42 @@
+#include "tools/playtest/core/Eyes.h"
+
+#include <algorithm>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+void collectInDrawingOrder(Node* node, std::vector<Node*>& nodes) {
+    if (!node || !node->isVisible()) return;
+    const std::vector<Node*> children = node->getChildren();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child) {
+        collectInDrawingOrder(*child, nodes);
+    }
+    nodes.push_back(node);
+    for (; child != children.end(); ++child) collectInDrawingOrder(*child, nodes);
+}
+
+}  // namespace
+
+std::vector<Node*> shownNodes() {
+    std::vector<Node*> nodes;
+    collectInDrawingOrder(Director::get().getRunningScene(), nodes);
+    std::ranges::reverse(nodes);
+    return nodes;
+}
+
+bool isOnScreen(Node* node) {
+    return node && node->isRunning() && node->isShown() && node->getOpacity() > 0 &&
+           !node->getWorldBox().intersection(Director::get().getVisibleRect()).isEmpty();
+}
+
+Vec2 middleOf(Node* node) {
+    return node->getWorldBox().intersection(Director::get().getVisibleRect()).center();
+}
+
+}  // namespace playtest

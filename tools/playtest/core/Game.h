@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/AppDelegate.h"
+#include "tools/playtest/core/Options.h"
+#include "tools/playtest/scripted/ScriptedPlatform.h"
+
+namespace engine {
+class OffscreenView;
+}
+
+namespace playtest {
+
+/// The real game without a window: an offscreen view, a fixed clock and seed, a scripted platform
+/// that answers as the desktop does, and a data folder of its own. There is one to a process.
+class Game {
+public:
+    Game(const Options& options, const std::string& dataFolder);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game();
+
+    /// Starts as the application does, at the start page.
+    void launch();
+    /// Ends the game and forgets all that was not saved.
+    void quit();
+    void enterBackground() { _application.applicationDidEnterBackground(); }
+    void enterForeground() { _application.applicationWillEnterForeground(); }
+
+    /// One step, and the recording of its frame. Throws a `Failure` after an error line.
+    void step();
+    /// Throws a `Failure` if there was an error line.
+    void checkLog();
+    /// Takes the error lines that a tour has provoked on purpose. Up to then they fail nothing.
+    void tolerateErrors() { _toleratesErrors = true; }
+    std::vector<std::string> takeErrors();
+
+    engine::OffscreenView& view() { return *_view; }
+    ScriptedPlatform& platform() { return _platform; }
+    /// Every effect and piece of music that has started, and every page that was opened.
+    std::vector<std::string> sounds;
+    std::vector<std::string> openedPages;
+
+private:
+    ScriptedPlatform _platform;
+    AppDelegate _application;
+    engine::OffscreenView* _view = nullptr;
+    std::vector<std::string> _errors;
+    bool _toleratesErrors = false;
+};
+
+}  // namespace playtest

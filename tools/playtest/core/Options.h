@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Geometry.h"
+
+namespace playtest {
+
+/// How one run of the game is set up.
+struct Options {
+    engine::Size frame{640, 960};
+    int model = 1;  ///< The patient, 1 to 4, for tours that have one.
+    uint32_t seed = 1;
+    std::string shotFolder;  ///< Empty for no shots.
+};
+
+/// Ends a tour, and says why.
+struct Failure {
+    std::string reason;
+};
+
+}  // namespace playtest
