@@ -43,7 +43,7 @@ public:
     // Placement. The anchor point, a fraction of the content size, lies at the position; the node
     // scales, skews and turns around it. Angles are degrees, clockwise.
 
-    void setPosition(Vec2 position);
+    virtual void setPosition(Vec2 position);
     void setPosition(float x, float y) { setPosition({x, y}); }
     void setPositionX(float x) { setPosition({x, _position.y}); }
     void setPositionY(float y) { setPosition({_position.x, y}); }

@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "Classes/Engine.h"
 #include "engine/render/LayerColor.h"
 
 /// An invisible band as wide as the screen, whose pages follow a swipe and slide into place. It is
 /// placed by its anchor point.
-class PagedTray : public engine::LayerColor {
+class PagedTray : public LayerColor {
 public:
-    const std::vector<engine::Ptr<engine::Layer>>& getPages() const { return _pages; }
+    const std::vector<Ptr<Layer>>& getPages() const { return _pages; }
     int getPageCount() const { return static_cast<int>(_pages.size()); }
     int getCurPageIndex() const { return _currentPage; }
 
@@ -17,7 +18,7 @@ public:
     /// Moves the pages, to half a page beyond the first or the last at most. False at that limit.
     bool scrollPages(float dx);
     /// Whether a move in this direction pulls a tool out rather than swipes.
-    bool canDragTool(engine::Vec2 delta) const;
+    bool canDragTool(Vec2 delta) const;
 
     void update(float seconds) override { autoScroll(seconds); }
 
@@ -33,26 +34,26 @@ protected:
     void initPages(float pageHeight);
     /// Takes every touch that begins in the band, with that node's turn among the listeners.
     void listenThrough(Node* node);
-    virtual void maskTouchBegin(const engine::Touch& touch) = 0;
-    virtual void maskTouchMove(const engine::Touch& touch) = 0;
-    virtual void maskTouchEnd(const engine::Touch& touch) = 0;
+    virtual void maskTouchBegin(const Touch& touch) = 0;
+    virtual void maskTouchMove(const Touch& touch) = 0;
+    virtual void maskTouchEnd(const Touch& touch) = 0;
 
     /// The page of that index: the first for one below 0, a new last page for any beyond the end.
-    engine::Layer* findOrCreatePage(int index);
+    Layer* findOrCreatePage(int index);
     /// Lets the pages follow the finger, if there is more than one.
-    void handleMoveLogic(const engine::Touch& touch);
+    void handleMoveLogic(const Touch& touch);
     /// Turns one page if the swipe went far enough, and otherwise goes back.
     void handleReleaseLogic(bool allowTurn);
 
 private:
-    engine::Layer* createPage();
+    Layer* createPage();
     bool isPagingEnabled() const { return _pages.size() > 1; }
     float getPageX(int index) const;
     void autoScroll(float seconds);
     void doLayout(float firstPageX);
 
     Feel _feel;
-    std::vector<engine::Ptr<engine::Layer>> _pages;
+    std::vector<Ptr<Layer>> _pages;
     int _currentPage = 0;
     float _firstPageX = 0;
     float _slideSpeed = 0;

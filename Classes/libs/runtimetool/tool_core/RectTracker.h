@@ -16,9 +16,9 @@ struct RectEvent {
 class RectTracker {
 public:
     /// The name of the first rectangle that holds the point, or null.
-    static const std::string* findRectAt(const TreatmentTool::Rects& rects, engine::Vec2 point);
+    static const std::string* findRectAt(const TreatmentTool::Rects& rects, Vec2 point);
 
-    RectEvent moveTo(engine::Vec2 point, const TreatmentTool::Rects& rects);
+    RectEvent moveTo(Vec2 point, const TreatmentTool::Rects& rects);
     void reset() { _currentRect.clear(); }
 
 private:

@@ -10,7 +10,7 @@
 /// between a tool and a swipe.
 class SpaPageControl : public PagedTray {
 public:
-    using Tools = std::vector<engine::Ptr<SpaTool>>;
+    using Tools = std::vector<Ptr<SpaTool>>;
 
     static SpaPageControl* create(float pageHeight);
     SpaPageControl();
@@ -22,12 +22,12 @@ public:
     void addTool(SpaTool* tool, int pageIndex);
 
 private:
-    void maskTouchBegin(const engine::Touch& touch) override;
-    void maskTouchMove(const engine::Touch& touch) override;
-    void maskTouchEnd(const engine::Touch& touch) override;
-    SpaTool* pickTool(const engine::Touch& touch) const;
+    void maskTouchBegin(const Touch& touch) override;
+    void maskTouchMove(const Touch& touch) override;
+    void maskTouchEnd(const Touch& touch) override;
+    SpaTool* pickTool(const Touch& touch) const;
 
     Tools _tools;
-    engine::Ptr<SpaTool> _draggedTool;
+    Ptr<SpaTool> _draggedTool;
     bool _pickPending = false;
 };

@@ -15,19 +15,20 @@ public:
     static SpaTool* createWithSpriteFrameName(const std::string& defaultImg,
                                               const std::string& selectImg,
                                               const std::string& useImg);
+    SpaTool();
     bool initTool(const std::string& defaultImg, const std::string& selectImg,
                   const std::string& useImg);
     bool initToolWithSpriteFrameName(const std::string& defaultImg, const std::string& selectImg,
                                      const std::string& useImg);
 
-    bool toolTouchBegin(const engine::Touch& touch);
-    void toolTouchMove(const engine::Touch& touch);
-    void toolTouchEnd(const engine::Touch& touch);
+    bool toolTouchBegin(const Touch& touch);
+    void toolTouchMove(const Touch& touch);
+    void toolTouchEnd(const Touch& touch);
     /// The image by which it is picked up: the first visible of default, use and select, or null.
     Node* getTouchNode() const;
     /// From the response point to the finger. The use image's turn and scale do not count.
-    engine::Vec2 getOffset() const;
-    void moveToBoneRectCheck(engine::Vec2 point);
+    Vec2 getOffset() const;
+    void moveToBoneRectCheck(Vec2 point);
 
     void onPressStateChangedToPressed() { showPressed(true); }
     void onPressStateChangedToNormal() { showPressed(false); }
@@ -40,7 +41,7 @@ public:
     void setDoEnded(bool doEnded) { _doEnded = doEnded; }
 
     /// Also makes that the tool's bone name.
-    bool addBoneRect(const engine::Armature* armature, const std::string& name) override;
+    bool addBoneRect(const Armature* armature, const std::string& name) override;
     void setBoneName(std::string name) { _boneName = std::move(name); }
     std::string getBoneName() const override { return _boneName; }
 
@@ -55,7 +56,6 @@ public:
     const std::string& getData() const { return _data; }
 
 private:
-    bool listen();
     void showPressed(bool pressed);
 
     RectTracker _tracker;

@@ -16,7 +16,7 @@ public:
     enum class ActionType { Began, Moved, Ended };
     /// Where the three images rest, in the tool's space.
     struct Origins {
-        engine::Vec2 defaultOrigin, selectOrigin, useOrigin;
+        Vec2 defaultOrigin, selectOrigin, useOrigin;
     };
 
     /// The tag of the child that "DefaultShadow_20" adds.
@@ -37,10 +37,10 @@ public:
     int logicIndex = 0;
 
     /// The point of the use image where the logic shows its particles.
-    void setActionPoint(engine::Vec2 point) { _actionPoint = point; }
+    void setActionPoint(Vec2 point) { _actionPoint = point; }
     /// These two are in the world, and follow the use image's turn and scale.
-    engine::Vec2 getActionPos() const;
-    engine::Vec2 getResponsePos() const;
+    Vec2 getActionPos() const;
+    Vec2 getResponsePos() const;
 
     void setLogicData(ToolBean* bean);
     ToolBean* getToolBean() const { return _toolBean; }
@@ -58,13 +58,13 @@ public:
 
     // For the tool manager
 
-    bool toolTouchBegin(const engine::Touch& touch);
-    void toolTouchMove(const engine::Touch& touch);
-    void toolTouchEnd(const engine::Touch& touch);
-    bool isTouchTool(const engine::Touch& touch) const;
-    void setTouch(const engine::Touch& touch) { _touch = touch; }
+    bool toolTouchBegin(const Touch& touch);
+    void toolTouchMove(const Touch& touch);
+    void toolTouchEnd(const Touch& touch);
+    bool isTouchTool(const Touch& touch) const;
+    void setTouch(const Touch& touch) { _touch = touch; }
     void executeLogicDown();
-    void executeLogicMove(const engine::Touch& touch);
+    void executeLogicMove(const Touch& touch);
     void executeLogicUp();
     void executeLogicClick();
 
@@ -78,31 +78,29 @@ public:
     /// Brings the use image to the finger. Nothing happens before the first touch.
     void moveUseToTouchPos(bool animated);
     void glideUseToTouchPos(float seconds);
-    /// The reported points follow the use image by themselves, so this has nothing to prepare.
-    void setRotateAndScale(float /*angle*/, float /*scale*/) {}
     /// Runs an action that brings one of the images to rest. If it is cut short, the image goes to
     /// its end at once, so that the tool is never left locked or in pieces. It must be made of
-    /// actions that go *to* a state.
-    void runToRest(engine::Sprite* image, const engine::Action& action);
+    /// actions that go *to* a state, and an image runs one at a time.
+    void runToRest(Sprite* image, const Action& action);
     /// Stops the tool and its images.
     void stopToolAction();
 
 private:
     struct WayToRest {
-        engine::Sprite* image;
-        engine::Action action;
+        Sprite* image;
+        Action action;
     };
 
-    engine::Vec2 toWorld(engine::Vec2 fractionOfUseImg) const;
+    Vec2 toWorld(Vec2 fractionOfUseImg) const;
     bool isOnWayToRest() const;
     void comeToRest();
 
-    std::optional<engine::Touch> _touch;
-    engine::Ptr<OperateLogic> _logic;
-    engine::Ptr<ToolBean> _toolBean;
+    std::optional<Touch> _touch;
+    Ptr<OperateLogic> _logic;
+    Ptr<ToolBean> _toolBean;
     std::vector<WayToRest> _waysToRest;
     Origins _origins;
-    engine::Vec2 _actionPoint;
+    Vec2 _actionPoint;
     ActionType _actionType = ActionType::Ended;
     bool _actionLock = false;
     bool _clickLogicDown = false;

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "engine/core/Ref.h"
+#include "Classes/Engine.h"
 
 /// What a row of a tool table says about a tool's work. A scene may change it to aim the tool
 /// anew.
-class ToolBean : public engine::Ref {
+class ToolBean : public Ref {
 public:
-    static ToolBean* create() { return engine::makeRef<ToolBean>(); }
+    static ToolBean* create() { return makeRef<ToolBean>(); }
 
     /// The skeleton that some logics work on. No column sets it.
-    engine::Weak<engine::Ref> target;
+    Weak<Ref> target;
     std::string boneName;
     /// 1 stands for the bone `boneName`; N for the bones boneName_1 to boneName_N.
     int boneCount = 0;

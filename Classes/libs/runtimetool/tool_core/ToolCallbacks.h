@@ -4,20 +4,15 @@
 #include <string>
 
 #include "Classes/libs/runtimetool/tool_core/RectTracker.h"
-
-/// Calls a copy, so that the callback may replace itself.
-template <class Callback, class... Arguments>
-void callIfSet(Callback callback, const Arguments&... arguments) {
-    if (callback) callback(arguments...);
-}
+#include "Classes/platform_bridges/CallIfSet.h"
 
 /// How a scene hears of a gesture with a tool of type T. Points are the tool's response point in
 /// the world. A rectangle's name stays valid when the callback removes that rectangle.
 template <class T>
 struct ToolCallbacks {
-    using PointCallback = std::function<void(T*, engine::Vec2 point)>;
-    using MoveCallback = std::function<void(T*, engine::Vec2 previous, engine::Vec2 current)>;
-    using RectCallback = std::function<void(T*, const std::string& rect, engine::Vec2 point)>;
+    using PointCallback = std::function<void(T*, Vec2 point)>;
+    using MoveCallback = std::function<void(T*, Vec2 previous, Vec2 current)>;
+    using RectCallback = std::function<void(T*, const std::string& rect, Vec2 point)>;
 
     PointCallback downCallback;
     MoveCallback moveCallback;
@@ -27,7 +22,7 @@ struct ToolCallbacks {
     RectCallback leaveCallback;
 
 protected:
-    void report(T* tool, const RectEvent& event, engine::Vec2 point) const {
+    void report(T* tool, const RectEvent& event, Vec2 point) const {
         switch (event.kind) {
             case RectEvent::None: break;
             case RectEvent::Enter: callIfSet(enterCallback, tool, event.name, point); break;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Geometry.h"
+#include "Classes/Engine.h"
 
 class WzTool;
 
@@ -12,12 +12,12 @@ class WzTool;
 /// A handler may remove rectangles, tools or the manager; `rect` stays valid.
 class ToolDelegate {
 public:
-    virtual void onToolDown(WzTool* tool, engine::Vec2 point) = 0;
-    virtual void onToolMove(WzTool* tool, engine::Vec2 previous, engine::Vec2 current) = 0;
-    virtual void onToolUp(WzTool* tool, engine::Vec2 point) = 0;
-    virtual void onToolEnterRect(WzTool* tool, const std::string& rect, engine::Vec2 point) = 0;
-    virtual void onToolMoveInRect(WzTool* tool, const std::string& rect, engine::Vec2 point) = 0;
-    virtual void onToolLeaveRect(WzTool* tool, const std::string& rect, engine::Vec2 point) = 0;
+    virtual void onToolDown(WzTool* tool, Vec2 point) = 0;
+    virtual void onToolMove(WzTool* tool, Vec2 previous, Vec2 current) = 0;
+    virtual void onToolUp(WzTool* tool, Vec2 point) = 0;
+    virtual void onToolEnterRect(WzTool* tool, const std::string& rect, Vec2 point) = 0;
+    virtual void onToolMoveInRect(WzTool* tool, const std::string& rect, Vec2 point) = 0;
+    virtual void onToolLeaveRect(WzTool* tool, const std::string& rect, Vec2 point) = 0;
 
 protected:
     ~ToolDelegate() = default;

@@ -16,7 +16,7 @@
 ///
 /// A scene calls `clear(true)` and `registerManager(this, 1)` before it makes its tray. The manager
 /// only watches the tools: they go with their scene.
-class ToolManager : public engine::Node {
+class ToolManager : public Node {
 public:
     using Names = std::vector<std::string>;
 
@@ -33,10 +33,10 @@ public:
     /// Gives the tool its logic and runs its default effect.
     void registerTool(Tool* tool);
 
-    bool toolTouchBegin(const engine::Touch& touch);
-    void toolTouchMove(const engine::Touch& touch);
-    void toolTouchEnd(const engine::Touch& touch);
-    void toolTouchCancel(const engine::Touch& touch);
+    bool toolTouchBegin(const Touch& touch);
+    void toolTouchMove(const Touch& touch);
+    void toolTouchEnd(const Touch& touch);
+    void toolTouchCancel(const Touch& touch);
     /// Takes the tool out of the player's hand: its after effect runs, its logic hears no release,
     /// and the rest of the gesture is ignored.
     void toolExitUse();
@@ -75,16 +75,15 @@ private:
     ToolManager();
     static int add(Names& names, const std::string& name);
 
-    Tool* findToolAt(const engine::Touch& touch) const;
-    bool pickUp(Tool* tool, const engine::Touch& touch);
+    Tool* findToolAt(const Touch& touch) const;
+    bool pickUp(Tool* tool, const Touch& touch);
     void executeMoveEffect();
-    void finishUse(Tool* tool);
     void executeAfterEffect(Tool* tool) const;
     void letGo();
 
-    std::vector<engine::Weak<Tool>> _tools;
-    engine::Weak<Tool> _activeTool;
-    engine::Weak<Tool> _touchedTool;
+    std::vector<Weak<Tool>> _tools;
+    Weak<Tool> _activeTool;
+    Weak<Tool> _touchedTool;
     Names _defaultEffects, _beforeEffects, _usingEffects, _afterEffects, _clickEffects, _logics;
     float _movedDistance = 0;
     int _maxToolZ = 0;

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "Classes/Engine.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -12,36 +13,36 @@ class Armature;
 
 /// What tray tools (`WzTool`) and self-contained tools (`SpaTool`) have in common: three images,
 /// named target rectangles, a price and a lock.
-class TreatmentTool : public engine::Node {
+class TreatmentTool : public Node {
 public:
     /// In the world, by name. Where they overlap, the name that sorts first wins.
-    using Rects = std::map<std::string, engine::Rect>;
+    using Rects = std::map<std::string, Rect>;
 
     /// What lies in the tray; the tool is as large as this was at first.
-    engine::Sprite* getDefaultImg() const { return _defaultImg; }
+    Sprite* getDefaultImg() const { return _defaultImg; }
     /// What marks the tool's place while it is held.
-    engine::Sprite* getSelectImg() const { return _selectImg; }
+    Sprite* getSelectImg() const { return _selectImg; }
     /// What follows the finger.
-    engine::Sprite* getUseImg() const { return _useImg; }
+    Sprite* getUseImg() const { return _useImg; }
 
     // Points of the use image, as fractions of its size from its lower left corner.
 
     /// The point under the finger. It becomes the use image's anchor.
-    void setDragPoint(engine::Vec2 point);
-    engine::Vec2 getDragPoint() const { return _dragPoint; }
+    void setDragPoint(Vec2 point);
+    Vec2 getDragPoint() const { return _dragPoint; }
     /// The working end: the point that is reported and tested against the rectangles.
-    void setResponsePoint(engine::Vec2 point) { _responsePoint = point; }
-    engine::Vec2 getResponsePoint() const { return _responsePoint; }
+    void setResponsePoint(Vec2 point) { _responsePoint = point; }
+    Vec2 getResponsePoint() const { return _responsePoint; }
 
     // Target rectangles are measured when they are added, and do not follow their node.
 
     /// A name that is taken keeps its rectangle.
-    void addRect(const std::string& name, const engine::Rect& rect);
+    void addRect(const std::string& name, const Rect& rect);
     void addNodeRect(const Node* node, const std::string& name);
     /// False, and an error line, when there is no such bone or it has no display.
-    virtual bool addBoneRect(const engine::Armature* armature, const std::string& name);
+    virtual bool addBoneRect(const Armature* armature, const std::string& name);
     /// Empty when there is none of that name.
-    engine::Rect getBoneRect(const std::string& name) const;
+    Rect getBoneRect(const std::string& name) const;
     void removeBoneRect(const std::string& name);
     /// A tool's work is done when this is 0.
     int getBoneRectCount() const { return static_cast<int>(_rects.size()); }
@@ -68,8 +69,8 @@ public:
 
     /// How tools measure a node: from its lower left corner in the world, neither scaled nor
     /// turned.
-    static engine::Rect rectOf(const Node& node);
-    static bool isInNode(const Node* node, engine::Vec2 worldPoint);
+    static Rect rectOf(const Node& node);
+    static bool isInNode(const Node* node, Vec2 worldPoint);
 
 protected:
     enum class Source { Frames, Files };
@@ -78,15 +79,15 @@ protected:
     /// no name; the others may have none.
     bool initImages(Source source, const std::string& defaultImg, const std::string& selectImg,
                     const std::string& useImg);
-    void placeUseImgAt(engine::Vec2 worldPoint);
+    void placeUseImgAt(Vec2 worldPoint);
     void clearRects() { _rects.clear(); }
 
 private:
-    engine::Ptr<engine::Sprite> _defaultImg;
-    engine::Ptr<engine::Sprite> _selectImg;
-    engine::Ptr<engine::Sprite> _useImg;
-    engine::Vec2 _dragPoint = engine::anchor::CENTER;
-    engine::Vec2 _responsePoint = engine::anchor::CENTER;
+    Ptr<Sprite> _defaultImg;
+    Ptr<Sprite> _selectImg;
+    Ptr<Sprite> _useImg;
+    Vec2 _dragPoint = anchor::CENTER;
+    Vec2 _responsePoint = anchor::CENTER;
     Rects _rects;
     int _toolTypeIdx = 0;
     int _gemNum = 0;

@@ -12,9 +12,9 @@ public:
                           const std::string& useImg);
 
     /// Replaces the rectangles by those of the record's bones, unless it counts none.
-    void bindArmature(const engine::Armature* armature);
+    void bindArmature(const Armature* armature);
     /// Replaces the rectangles by the node's, under the record's bone name.
     void bindNode(const Node* node);
     /// Adds the rectangles of the bones base_1 to base_count.
-    void addBoneRects(const engine::Armature* armature, const std::string& base, int count);
+    void addBoneRects(const Armature* armature, const std::string& base, int count);
 };

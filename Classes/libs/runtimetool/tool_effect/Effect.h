@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Classes/Engine.h"
+
+class Tool;
+
+/// How a tool reacts to one phase of a gesture. It is made for one execution and keeps no state.
+class Effect : public Ref {
+public:
+    /// `regrab` tells that the gesture began away from every tool and took up the active one.
+    virtual void execute(Tool* /*tool*/, bool /*regrab*/) { logDebug("Effect execute!"); }
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Classes/libs/runtimetool/tool_effect/OperateLogic.h"
+
+/// Sends a logic event for each phase of a gesture.
+class Logic_7 : public OperateLogic {
+public:
+    void touchDown(Vec2 point) override;
+    void touchMove(Vec2 previous, Vec2 current) override;
+    void touchEnd(Vec2 point) override;
+    void touchClick(Vec2 point) override;
+};
+
+/// Keeps the number of a choice, such as a colour.
+class Logic_MakeUp : public OperateLogic {
+public:
+    virtual void updateIndex(long index) { _index = index; }
+    long getIndex() const { return _index; }
+
+private:
+    long _index = 1;
+};
