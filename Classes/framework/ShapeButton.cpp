@@ -43,8 +43,9 @@ void ShapeButton::takeSnapshot() {
 
 Color ShapeButton::getPixelAt(Vec2 worldPoint) const {
     const Vec2 within = convertToNodeSpace(worldPoint);
-    return _hitImage.getPixel(clampedIndex(within.x, _hitImage.getWidth()),
-                              clampedIndex(getContentSize().height - within.y, _hitImage.getHeight()));
+    return _hitImage.getPixel(
+        clampedIndex(within.x, _hitImage.getWidth()),
+        clampedIndex(getContentSize().height - within.y, _hitImage.getHeight()));
 }
 
 bool ShapeButton::onTouchBegan(const Touch& touch) {

@@ -10,7 +10,8 @@ const std::string* RectTracker::findRectAt(const TreatmentTool::Rects& rects, Ve
 RectEvent RectTracker::moveTo(Vec2 point, const TreatmentTool::Rects& rects) {
     const std::string* hit = findRectAt(rects, point);
     const std::string before = std::exchange(_currentRect, hit ? *hit : "");
-    if (hit) return {!before.empty() && before == *hit ? RectEvent::MoveIn : RectEvent::Enter, *hit};
+    if (hit)
+        return {!before.empty() && before == *hit ? RectEvent::MoveIn : RectEvent::Enter, *hit};
     if (!before.empty() && rects.contains(before)) return {RectEvent::Leave, before};
     return {};
 }

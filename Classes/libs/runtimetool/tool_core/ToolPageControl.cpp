@@ -32,7 +32,8 @@ ToolBean* readRecord(const Row& row) {
 }
 
 WzTool* readTool(const Row& row) {
-    WzTool* tool = WzTool::create(row.text("defaultImg"), row.text("selectImg"), row.text("useImg"));
+    WzTool* tool =
+        WzTool::create(row.text("defaultImg"), row.text("selectImg"), row.text("useImg"));
     if (!tool) return nullptr;
     tool->setName(row.text("toolName"));
     tool->setAnchorPoint(row.point("anchorPoint"));

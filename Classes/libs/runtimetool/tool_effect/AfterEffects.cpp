@@ -36,7 +36,8 @@ void landWithSelect(const Puppet& p) {
 void lowerSelect(const Puppet& p) {
     p.hide({p.use});
     p.flyHome(0.3f);
-    const Action sink = act::sequence(act::rotateTo(0.3f, 0), act::moveTo(FLIGHT, p.home.selectOrigin), act::hide());
+    const Action sink = act::sequence(act::rotateTo(0.3f, 0),
+                                      act::moveTo(FLIGHT, p.home.selectOrigin), act::hide());
     p.settle(p.select, sink, land);
 }
 
@@ -85,7 +86,8 @@ void afterShadow2(const Puppet& p) {
     p.stop();
     p.hide({p.use});
     p.flyHome(0.2f);
-    p.settle(p.select, act::sequence(act::rotateTo(0.2f, 0), act::moveTo(0.2f, p.home.selectOrigin)));
+    p.settle(p.select,
+             act::sequence(act::rotateTo(0.2f, 0), act::moveTo(0.2f, p.home.selectOrigin)));
     p.settle(p.icon, act::together(act::moveTo(FLIGHT, p.home.defaultOrigin), act::fadeIn(0.9f)));
 }
 

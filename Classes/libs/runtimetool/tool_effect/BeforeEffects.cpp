@@ -7,8 +7,7 @@ namespace {
 constexpr int DIMMED_ICON = 150;
 constexpr int DIMMED_SELECT = 160;
 
-void beforeEffectNone(const Puppet&) {
-}
+void beforeEffectNone(const Puppet&) {}
 
 void before1(const Puppet& p) {
     p.stop();

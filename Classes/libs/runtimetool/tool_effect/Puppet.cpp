@@ -92,7 +92,8 @@ void Puppet::flyHome(float seconds, Script arrived) const {
 }
 
 void Puppet::flyHomeUpright(float seconds, Script arrived) const {
-    settle(use, act::together(act::moveTo(seconds, home.useOrigin), act::rotateTo(0.3f, 0)), arrived);
+    settle(use, act::together(act::moveTo(seconds, home.useOrigin), act::rotateTo(0.3f, 0)),
+           arrived);
 }
 
 void Puppet::hop(Sprite* image, Vec2 landing, float height, Script arrived) const {
