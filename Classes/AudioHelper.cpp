@@ -120,6 +120,11 @@ void AudioHelper::stopLoopSound() {
     _schedule.cancel(LOOP_TIMER);
 }
 
+void AudioHelper::stopEveryLoop() {
+    stopLoopSound();
+    Audio::get().stopLoopingEffects();
+}
+
 void AudioHelper::tickLoop() {
     if (_loop.paused || _loop.remaining <= 0) return;
     --_loop.remaining;

@@ -38,6 +38,8 @@ public:
     /// the running loop only renews its count, so a rubbing gesture may call this on every move.
     void playLoopSound(const std::string& path, float interval, int count);
     void stopLoopSound();
+    /// The loop sound, and every effect that was started as a loop.
+    void stopEveryLoop();
     void resumeLoopSound() { _loop.paused = false; }
 
 private:

@@ -8,8 +8,8 @@
 /// Holds the bouncing arrows that show a child where to go.
 class HintLayer : public Layer {
 public:
-    /// Where the arrow points. The first four have their tip at the given point, the slanting ones
-    /// their tail.
+    /// Where the arrow points. At the given point lies the tip of `Left` and `Right`, the tail of
+    /// the slanting ones, and the middle of the left side of `Up` and `Down`.
     enum class Direction { Up = 1, Down = 2, Left = 3, Right = 4, DownLeft = 7, UpLeft = 8 };
 
     static HintLayer* create() { return makeRef<HintLayer>(); }

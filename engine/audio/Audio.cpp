@@ -157,6 +157,12 @@ void Audio::stopAllEffects() {
     for (Channel& channel : _state->channels) _state->stop(channel);
 }
 
+void Audio::stopLoopingEffects() {
+    for (Channel& channel : _state->channels) {
+        if (channel.loops) _state->stop(channel);
+    }
+}
+
 void Audio::pauseAllEffects() {
     for (Channel& channel : _state->channels) _state->setPaused(channel, true);
 }

@@ -18,6 +18,7 @@ public:
     void pauseEffect(unsigned id);
     void resumeEffect(unsigned id);
     void stopAllEffects();
+    void stopLoopingEffects();
     void pauseAllEffects();
     void preloadEffect(const std::string& path);
     void unloadEffect(const std::string& path);

@@ -1,0 +1,33 @@
+// CustomLevelLayer: its calls up to the levels' first scenes.
+
+#include "Classes/framework/CustomLevelLayer.h"
+
+namespace {
+
+template <class FirstScene>
+CustomLevelLayer* createLevel(int model) {
+    return FirstScene::create(model);
+}
+
+[[maybe_unused]] CustomLevelLayer* noLevel(int) {
+    logError("level %d has no first scene", CustomLevelLayer::getCurrentLevelIndex() + 1);
+    return nullptr;
+}
+
+}  // namespace
+
+const std::array<CustomLevelLayer::Creator, CustomLevelLayer::LEVEL_COUNT>
+    CustomLevelLayer::s_levelCreators = {
+        // Drowning rescue
+        noLevel,
+        // Nose surgery
+        noLevel,
+        // Injection
+        noLevel,
+        // Arm surgery
+        noLevel,
+        // Chest surgery
+        noLevel,
+        // Juice making
+        noLevel,
+};
