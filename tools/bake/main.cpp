@@ -11,7 +11,7 @@
 namespace bake {
 namespace {
 
-constexpr std::string_view kUsage = R"(usage:
+constexpr std::string_view USAGE = R"(usage:
   bake [--only TEXT] [--force] [--art FOLDER] [--out FOLDER]
       Bakes what changed; with --only, just the sources whose path holds the text.
   bake --draw SOURCE.svg OUT.png [--variant "patient=2 mood=happy"] [--zoom N]
@@ -28,7 +28,7 @@ struct Command {
 
 Command parseCommand(std::span<char*> arguments) {
     const auto next = [&]() -> std::string {
-        if (arguments.empty()) throw BakeError(std::string(kUsage));
+        if (arguments.empty()) throw BakeError(std::string(USAGE));
         const char* first = arguments.front();
         arguments = arguments.subspan(1);
         return first;
@@ -43,7 +43,7 @@ Command parseCommand(std::span<char*> arguments) {
         else if (option == "--variant") command.variant = next();
         else if (option == "--zoom") command.zoom = std::atof(next().c_str());
         else if (option == "--draw") command.drawing = next(), command.picture = next();
-        else throw BakeError(std::string(kUsage));
+        else throw BakeError(std::string(USAGE));
     }
     return command;
 }

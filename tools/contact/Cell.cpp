@@ -32,9 +32,9 @@ void Cell::outline(const Node& node, Color color, const std::string& name) {
 }
 
 void Cell::markPoint(Vec2 point) {
-    constexpr float kArm = 9;
-    for (const Vec2 arm : {Vec2(kArm, 0), Vec2(0, kArm)})
-        _lines.push_back({point - arm, point + arm, kSpecial});
+    constexpr float ARM = 9;
+    for (const Vec2 arm : {Vec2(ARM, 0), Vec2(0, ARM)})
+        _lines.push_back({point - arm, point + arm, SPECIAL});
 }
 
 void Cell::drawTree(Renderer& renderer, const DrawState& state) {

@@ -10,7 +10,7 @@ namespace contact {
 /// One picture of a contact sheet: its children, with marks drawn over them.
 class Cell : public engine::Node {
 public:
-    static constexpr engine::Color kOrdinary{34, 104, 158}, kSpecial{230, 30, 110};
+    static constexpr engine::Color ORDINARY{34, 104, 158}, SPECIAL{230, 30, 110};
 
     Cell(std::string caption, engine::Node* subject);
 

@@ -14,14 +14,14 @@ using namespace engine;
 
 namespace {
 
-constexpr float kGap = 10;
-constexpr float kHeadingSize = 20, kCaptionSize = 13;
-constexpr Color kInk{67, 40, 58};
+constexpr float GAP = 10;
+constexpr float HEADING_SIZE = 20, CAPTION_SIZE = 13;
+constexpr Color INK{67, 40, 58};
 
 /// Without the typeface, which the engine reports, there is an empty node in its place.
 Node* makeLabel(const std::string& text, float fontSize) {
     Node* label =
-        TrueTypeLabel::create(text, {.fontSize = fontSize, .color = kInk}, TextAlign::Left);
+        TrueTypeLabel::create(text, {.fontSize = fontSize, .color = INK}, TextAlign::Left);
     if (!label) label = Node::create();
     label->setAnchorPoint(anchor::TOP_LEFT);
     return label;
@@ -29,7 +29,7 @@ Node* makeLabel(const std::string& text, float fontSize) {
 
 }  // namespace
 
-Page::Page(const Options& options) : _options(options), _paper(Node::create()), _pen(kGap, -kGap) {
+Page::Page(const Options& options) : _options(options), _paper(Node::create()), _pen(GAP, -GAP) {
     useWindow(View::DEFAULT_SIZE);
     auto* scene = Scene::create();
     scene->addChild(_paper);
@@ -45,7 +45,7 @@ void Page::useWindow(Size size) const {
 
 void Page::addHeading(const std::string& text) {
     endRow();
-    Node* label = makeLabel(text, kHeadingSize);
+    Node* label = makeLabel(text, HEADING_SIZE);
     label->setPosition(_pen);
     _paper->addChild(label);
     advance(label->getContentSize());
@@ -53,11 +53,11 @@ void Page::addHeading(const std::string& text) {
 }
 
 void Page::addCell(Cell* cell, float scale) {
-    Node* caption = makeLabel(cell->caption(), kCaptionSize);
+    Node* caption = makeLabel(cell->caption(), CAPTION_SIZE);
     const Size picture = cell->area().size * scale;
     const Size room(std::max(picture.width, caption->getContentSize().width),
                     picture.height + caption->getContentSize().height);
-    if (_pen.x + room.width > kWidth) endRow();
+    if (_pen.x + room.width > WIDTH) endRow();
 
     cell->setBackdrop(_options.backdrop);
     cell->setScale(scale);
@@ -70,7 +70,7 @@ void Page::addCell(Cell* cell, float scale) {
 }
 
 float Page::scaleToFit(const Rect& area, int count) {
-    const float room = std::floor((kWidth - kGap) / static_cast<float>(count) - kGap) - 1;
+    const float room = std::floor((WIDTH - GAP) / static_cast<float>(count) - GAP) - 1;
     return std::min(1.f, room / area.size.width);
 }
 
@@ -84,13 +84,13 @@ std::optional<Image> Page::capture() {
 }
 
 void Page::advance(Size size) {
-    _pen.x += std::ceil(size.width) + kGap;
+    _pen.x += std::ceil(size.width) + GAP;
     _right = std::max(_right, _pen.x);
-    _rowHeight = std::max(_rowHeight, std::ceil(size.height) + kGap);
+    _rowHeight = std::max(_rowHeight, std::ceil(size.height) + GAP);
 }
 
 void Page::endRow() {
-    _pen = {kGap, _pen.y - _rowHeight};
+    _pen = {GAP, _pen.y - _rowHeight};
     _rowHeight = 0;
 }
 

@@ -12,7 +12,7 @@ namespace contact {
 /// Sets headings and cells in rows, as words are set in lines, in the running scene.
 class Page {
 public:
-    static constexpr float kWidth = 2050;
+    static constexpr float WIDTH = 2050;
 
     explicit Page(const Options& options);
 

@@ -14,15 +14,15 @@ using namespace engine;
 
 namespace {
 
-constexpr int kMoments = 7;
-constexpr int kMostSteps = 3 * Clock::STEPS_PER_SECOND;
+constexpr int MOMENTS = 7;
+constexpr int MOST_STEPS = 3 * Clock::STEPS_PER_SECOND;
 /// With the emitter in its middle, this holds all that could be seen of it in a window.
-constexpr Size kField{1280, 1920};
+constexpr Size FIELD{1280, 1920};
 
 /// Until its last particle is gone, or for a while if it never ends.
 int stepsOfLife(ParticleSystem& system) {
     int steps = 0;
-    for (; steps < kMostSteps && (system.isEmitting() || system.countParticles() > 0); ++steps)
+    for (; steps < MOST_STEPS && (system.isEmitting() || system.countParticles() > 0); ++steps)
         system.update(Clock::STEP);
     system.resetSystem();
     return steps;
@@ -30,12 +30,12 @@ int stepsOfLife(ParticleSystem& system) {
 
 /// `area`, grown to hold whatever is not backdrop.
 Rect withPaint(Rect area, const Image& image, Color backdrop) {
-    constexpr Size kRoom{20, 20};
+    constexpr Size ROOM{20, 20};
     for (int row = 0; row < image.getHeight(); ++row) {
         for (int column = 0; column < image.getWidth(); ++column) {
             if (image.getPixel(column, row) == backdrop) continue;
-            const Vec2 point(static_cast<float>(column), kField.height - static_cast<float>(row));
-            area = area.unionWith(Rect::around(point, kRoom));
+            const Vec2 point(static_cast<float>(column), FIELD.height - static_cast<float>(row));
+            area = area.unionWith(Rect::around(point, ROOM));
         }
     }
     return area;
@@ -46,17 +46,17 @@ Rect withPaint(Rect area, const Image& image, Color backdrop) {
 bool showParticles(Page& page, const Options& options) {
     ParticleSystem* system = ParticleSystem::create(options.asset);
     if (!system) return false;
-    Node* field = LayerColor::create(options.backdrop, kField);
+    Node* field = LayerColor::create(options.backdrop, FIELD);
     field->addChild(system);
-    system->setPosition(kField.center());
+    system->setPosition(FIELD.center());
 
-    const int count = options.moments > 0 ? options.moments : kMoments;
+    const int count = options.moments > 0 ? options.moments : MOMENTS;
     const int life = stepsOfLife(*system);
     std::vector<Cell*> moments;
-    Rect area = Rect::around(kField.center(), {120, 120});
+    Rect area = Rect::around(FIELD.center(), {120, 120});
     for (int moment = 0, steps = 0; moment < count; ++moment) {
         for (; steps < (2 * moment + 1) * life / (2 * count); ++steps) system->update(Clock::STEP);
-        RenderTexture camera(kField);
+        RenderTexture camera(FIELD);
         camera.draw(field);
         auto image = camera.readImage();
         if (!image) return false;
@@ -69,8 +69,8 @@ bool showParticles(Page& page, const Options& options) {
     page.addHeading(format("within %.0f×%.0f points", area.size.width, area.size.height));
     for (Cell* moment : moments) {
         moment->setArea(area);
-        moment->markPoint(kField.center());
-        page.addCell(moment, Page::scaleToFit(area, std::min(count, kMoments)));
+        moment->markPoint(FIELD.center());
+        page.addCell(moment, Page::scaleToFit(area, std::min(count, MOMENTS)));
     }
     return true;
 }

@@ -14,9 +14,9 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPosesOfEach = 7;
-constexpr int kPosesOfOne = 12, kColumnsOfOne = 4;
-constexpr float kMargin = 12;
+constexpr int POSES_OF_EACH = 7;
+constexpr int POSES_OF_ONE = 12, COLUMNS_OF_ONE = 4;
+constexpr float MARGIN = 12;
 
 /// A frame with nothing to show is a single clear point.
 bool isInvisibleTarget(const Sprite& display) {
@@ -39,7 +39,7 @@ Cell* makePose(Armature* skeleton, const std::string& caption, const Options& op
         Rect box = display->getNodeToWorldTransform().apply(display->getSpriteFrame()->getInk());
         if (options.boxes) {
             box = box.unionWith(display->getWorldBox());
-            cell->outline(*display, isTarget ? Cell::kSpecial : Cell::kOrdinary,
+            cell->outline(*display, isTarget ? Cell::SPECIAL : Cell::ORDINARY,
                           namesBones || isTarget ? bone->getName() : "");
         }
         area = area.isEmpty() ? box : area.unionWith(box);
@@ -55,8 +55,8 @@ void addPoses(Page& page, const std::vector<Cell*>& poses, int columns) {
     for (const Cell* pose : poses)
         if (!pose->area().isEmpty())
             area = area.isEmpty() ? pose->area() : area.unionWith(pose->area());
-    area = Rect::around(area.center(),
-                        {area.size.width + 2 * kMargin, area.size.height + 2 * kMargin});
+    area =
+        Rect::around(area.center(), {area.size.width + 2 * MARGIN, area.size.height + 2 * MARGIN});
     for (Cell* pose : poses) {
         pose->setArea(area);
         page.addCell(pose, Page::scaleToFit(area, columns));
@@ -74,7 +74,9 @@ std::string describe(const Movement& movement) {
 void showMovement(Page& page, const std::string& name, const Movement& movement,
                   const Options& options) {
     const bool isAlone = !options.movement.empty();
-    const int wanted = options.moments > 0 ? options.moments : isAlone ? kPosesOfOne : kPosesOfEach;
+    const int wanted = options.moments > 0 ? options.moments
+                       : isAlone           ? POSES_OF_ONE
+                                           : POSES_OF_EACH;
     const int length = static_cast<int>(movement.frames);
     const int count = std::min(wanted, length + 1);
 
@@ -87,7 +89,7 @@ void showMovement(Page& page, const std::string& name, const Movement& movement,
         poses.push_back(makePose(skeleton, std::to_string(frame), options, false));
     }
     page.addHeading(describe(movement));
-    addPoses(page, poses, isAlone ? std::min(count, kColumnsOfOne) : wanted);
+    addPoses(page, poses, isAlone ? std::min(count, COLUMNS_OF_ONE) : wanted);
 }
 
 }  // namespace

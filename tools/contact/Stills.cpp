@@ -40,7 +40,7 @@ void markWidgets(Cell& cell, const Node& parent, const Options& options) {
         if (options.all) widget->setVisible(true);
         if (!widget->isVisible()) continue;
         if (options.boxes)
-            cell.outline(*widget, widget->isTouchEnabled() ? Cell::kSpecial : Cell::kOrdinary,
+            cell.outline(*widget, widget->isTouchEnabled() ? Cell::SPECIAL : Cell::ORDINARY,
                          widget->getName());
         markWidgets(cell, *widget, options);
     }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(usage: contact ASSET OUT.png [OPTION]...
+constexpr const char* USAGE = R"(usage: contact ASSET OUT.png [OPTION]...
 Draws a baked sheet, skeleton, layout, particle file, font or picture through the engine.
   --movement NAME     just this movement, larger
   --moments N         how many poses of a movement, or moments of particles
@@ -55,7 +55,7 @@ std::optional<contact::Options> parseOptions(int count, char** arguments) {
 int main(int count, char** arguments) {
     const auto options = parseOptions(count, arguments);
     if (!options) {
-        std::fputs(kUsage, stderr);
+        std::fputs(USAGE, stderr);
         return 2;
     }
     const auto sheet = contact::drawContactSheet(*options);

@@ -12,7 +12,7 @@
 namespace bake {
 
 /// Pixels read from a baked file: 0xAARRGGBB with straight alpha.
-constexpr uint32_t kClear = 0, kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
+constexpr uint32_t CLEAR = 0, RED = 0xFFFF0000, GREEN = 0xFF00FF00, BLUE = 0xFF0000FF;
 
 void PrintTo(const Box& box, std::ostream* out);
 

@@ -41,7 +41,7 @@ TEST_F(BakerTest, RedoesJustWhatAChangeReaches) {
     putDot("#00F");
     fs::last_write_time(path, date);
     EXPECT_THAT(bakeCleanly(), ElementsAre("dot.svg"));
-    EXPECT_EQ(picture("dot.png").at(1, 1), kBlue);
+    EXPECT_EQ(picture("dot.png").at(1, 1), BLUE);
 
     put("s.sheet/b.svg", svg(4, 4, ""));
     EXPECT_THAT(bakeCleanly(), ElementsAre("l.layout.json", "s.sheet/"));
@@ -57,7 +57,7 @@ TEST_F(BakerTest, NoticesVariantsThatAppearOrChange) {
     put("in/_variants.json", R"({"kid": {"0": {"skin": "#F00"}, "2": {"skin": "#00F"}}})");
     bakeCleanly();
 
-    EXPECT_EQ(picture("in/k2.png").at(1, 1), kBlue);
+    EXPECT_EQ(picture("in/k2.png").at(1, 1), BLUE);
     EXPECT_FALSE(hasAsset("in/k1.png"));
 }
 
@@ -110,7 +110,7 @@ TEST_F(BakerTest, TwoSourcesMayNotMakeOneFile) {
                                                        HasSubstr("\"dot.png\""))));
     remove("dot.sheet/a.svg");
     bakeCleanly();
-    EXPECT_EQ(picture("dot.png").at(1, 1), kRed);
+    EXPECT_EQ(picture("dot.png").at(1, 1), RED);
 }
 
 TEST_F(BakerTest, ABadSourceIsNamedWithTheReason) {

@@ -60,8 +60,8 @@ TEST_F(DataTest, FontGlyphsAreOutlinedAndCentredInTheirLine) {
                 &rect.x, &rect.y, &rect.width, &rect.height, &left, &top, &advance);
 
     const Image letter = picture("fonts/f.png").cropped(rect);
-    EXPECT_EQ(letter.at(rect.width / 2, rect.height / 2), kRed);
-    EXPECT_EQ(letter.at(4, rect.height / 2), kBlue);
+    EXPECT_EQ(letter.at(rect.width / 2, rect.height / 2), RED);
+    EXPECT_EQ(letter.at(4, rect.height / 2), BLUE);
     EXPECT_NEAR(top + rect.height / 2.0, lineHeight / 2.0, 1);
     EXPECT_NEAR(left + rect.width / 2.0, advance / 2.0, 1);
 }

@@ -5,7 +5,7 @@ namespace {
 
 using PictureTest = BakeTest;
 
-constexpr const char* kVariants =
+constexpr const char* VARIANTS =
     R"({"kid": {"b": {"skin": "#F00"}, "a": {"skin": "#00FF00"}}, "mood": {"calm": {}, "glad": {}}})";
 
 TEST_F(PictureTest, ComesInBothDensitiesThroughItsViewBox) {
@@ -18,9 +18,9 @@ TEST_F(PictureTest, ComesInBothDensitiesThroughItsViewBox) {
     const Image single = picture("My Level/a.png"), twin = picture("My Level/a@2x.png");
     EXPECT_EQ(single.box(), (Box{0, 0, 20, 10}));
     EXPECT_EQ(twin.box(), (Box{0, 0, 40, 20}));
-    EXPECT_EQ(single.at(10, 5), kRed);
-    EXPECT_EQ(single.at(9, 5), kClear);
-    EXPECT_EQ(twin.at(20, 10), kRed);
+    EXPECT_EQ(single.at(10, 5), RED);
+    EXPECT_EQ(single.at(9, 5), CLEAR);
+    EXPECT_EQ(twin.at(20, 10), RED);
     EXPECT_EQ(single.at(1, 1), 0x800000FF) << "alpha must be straight";
 
     EXPECT_THAT(asset("b@2x.jpg"), testing::StartsWith("\xFF\xD8"));
@@ -47,16 +47,16 @@ TEST_F(PictureTest, UsedElementsBringTheirOwnDefinitionsAndStyles) {
     bakeCleanly();
 
     const Image image = picture("Level/a.png");
-    EXPECT_EQ(image.at(2, 5), kBlue) << "its own gradient, though the id is taken";
-    EXPECT_EQ(image.at(7, 5), kClear) << "clipped";
-    EXPECT_EQ(image.at(15, 5), kRed) << "the more specific rule";
-    EXPECT_EQ(image.at(25, 5), kGreen) << "the fill that it inherits at home";
-    EXPECT_EQ(image.at(35, 5), kRed);
-    EXPECT_EQ(image.at(45, 5), kGreen) << "another file's style must not leak";
+    EXPECT_EQ(image.at(2, 5), BLUE) << "its own gradient, though the id is taken";
+    EXPECT_EQ(image.at(7, 5), CLEAR) << "clipped";
+    EXPECT_EQ(image.at(15, 5), RED) << "the more specific rule";
+    EXPECT_EQ(image.at(25, 5), GREEN) << "the fill that it inherits at home";
+    EXPECT_EQ(image.at(35, 5), RED);
+    EXPECT_EQ(image.at(45, 5), GREEN) << "another file's style must not leak";
 }
 
 TEST_F(PictureTest, VariantsSwapColoursAndPieces) {
-    put("_variants.json", kVariants);
+    put("_variants.json", VARIANTS);
     put("_kit/kid.svg", svg(30, 10, R"(<g id="kid">
         <rect width="10" height="10" style="fill:#ff0000"/>
         <rect x="10" width="10" height="10" fill="#00F" data-only="kid=a mood=glad" display="none"/>
@@ -73,13 +73,13 @@ TEST_F(PictureTest, VariantsSwapColoursAndPieces) {
         const Image image = picture(path);
         return std::vector{image.at(5, y), image.at(15, y), image.at(25, y)};
     };
-    EXPECT_EQ(row("b/plain.png"), (std::vector{kRed, kClear, kBlue}));
-    EXPECT_EQ(row("a/plain.png"), (std::vector{kGreen, kClear, kBlue}));
-    EXPECT_EQ(row("glad_b.png"), (std::vector{kRed, kClear, kClear}));
-    EXPECT_EQ(row("glad_a.png"), (std::vector{kGreen, kBlue, kClear}));
+    EXPECT_EQ(row("b/plain.png"), (std::vector{RED, CLEAR, BLUE}));
+    EXPECT_EQ(row("a/plain.png"), (std::vector{GREEN, CLEAR, BLUE}));
+    EXPECT_EQ(row("glad_b.png"), (std::vector{RED, CLEAR, CLEAR}));
+    EXPECT_EQ(row("glad_a.png"), (std::vector{GREEN, BLUE, CLEAR}));
     EXPECT_EQ(row("twins.png", 5), row("b/plain.png")) << "the first member as written holds";
     EXPECT_EQ(row("twins.png", 15), row("a/plain.png"));
-    EXPECT_EQ(row("twins.png", 25), (std::vector{kBlue, kClear, kRed}));
+    EXPECT_EQ(row("twins.png", 25), (std::vector{BLUE, CLEAR, RED}));
 }
 
 TEST_F(PictureTest, DarkLookIsGreyBlueAndKeepsTheShape) {
@@ -93,7 +93,7 @@ TEST_F(PictureTest, DarkLookIsGreyBlueAndKeepsTheShape) {
 }
 
 TEST_F(PictureTest, SheetFramesAreTrimmedAndNeverBleed) {
-    put("_variants.json", kVariants);
+    put("_variants.json", VARIANTS);
     put("s.sheet/sub/dot.svg",
         svg(40, 30, R"(<rect x="10" y="20" width="6" height="4" fill="blue"/>)"));
     put("s.sheet/full_{kid}.svg", svg(8, 8, R"(<rect width="8" height="8" fill="#F00"/>)"));
@@ -109,7 +109,7 @@ TEST_F(PictureTest, SheetFramesAreTrimmedAndNeverBleed) {
     EXPECT_TRUE(frame("s", "nothing.png").pixels.ink().isEmpty());
 
     EXPECT_EQ(picture("s@2x.png").box(), picture("s.png").box().times(2));
-    for (const auto& [name, color] : {std::pair{"full_b.png", kRed}, {"full_a.png", kGreen}}) {
+    for (const auto& [name, color] : {std::pair{"full_b.png", RED}, {"full_a.png", GREEN}}) {
         const Box rect = frame("s", name).rect;
         for (const Image& reach : {picture("s.png").cropped(rect.grown(1)),
                                    picture("s@2x.png").cropped(rect.times(2).grown(1))})

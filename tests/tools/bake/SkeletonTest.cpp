@@ -99,7 +99,7 @@ TEST_F(SkeletonTest, PartsStandWhereTheyWereDrawn) {
     EXPECT_EQ(joint("finger"), joint("arm"));
     EXPECT_EQ(shown("arm").ink, (Box{20, 40, 30, 10}));
     EXPECT_EQ(shown("arm", 1).ink, (Box{20, 40, 10, 10}));
-    EXPECT_EQ(shown("arm", 1).color, kBlue);
+    EXPECT_EQ(shown("arm", 1).color, BLUE);
 }
 
 TEST_F(SkeletonTest, BoxesSetTheSizeAndLeaveTheInkInPlace) {
@@ -161,8 +161,8 @@ TEST_F(SkeletonTest, IncludesAreTrimmedRenamedAndInterleaved) {
     EXPECT_THAT(drawingOrder(), testing::ElementsAre("pillow", "hand", "sheet", "quilt", "l_finger",
                                                      "l_body", "body"));
     EXPECT_EQ(bone("l_finger")["parent"], "hand");
-    EXPECT_EQ(shown("l_body").color, kRed);
-    EXPECT_EQ(shown("body").color, kBlue);
+    EXPECT_EQ(shown("l_body").color, RED);
+    EXPECT_EQ(shown("body").color, BLUE);
     EXPECT_EQ(shown("body").ink.width, 9) << "a bone that is left out takes its part with it";
     EXPECT_TRUE(shown("hand", 1).ink.isEmpty()) << "a part of another variant keeps its place";
 

@@ -107,7 +107,7 @@ TEST_F(ContactSheetTest, ALayoutFillsTheWindowThatIsAskedFor) {
 
 TEST_F(ContactSheetTest, ShowsParticlesAndFonts) {
     draw({.asset = "p.plist", .moments = 2});
-    EXPECT_EQ(count(RED) + count(contact::Cell::kSpecial), 2 * 20 * 20) << "a cross lies on each";
+    EXPECT_EQ(count(RED) + count(contact::Cell::SPECIAL), 2 * 20 * 20) << "a cross lies on each";
     draw({.asset = "f.fnt"});
     EXPECT_NEAR(boxOf(RED).size.height, 42, 2);
 }

@@ -121,7 +121,7 @@ void Baker::perform(Task& task) {
         const std::lock_guard lock(_reportMutex);
         _report.baked.push_back(task.name);
     } catch (const std::exception& error) {
-        task.record.version = Record::kMustRun;
+        task.record.version = Record::MUST_RUN;
         fail(task.name, error.what());
     }
 }
@@ -133,7 +133,7 @@ void Baker::reportClashes() {
             const auto [maker, isFirst] = makers.emplace(path, &task);
             if (isFirst) continue;
             // Nobody knows whose bytes are in the file now.
-            task.record.version = maker->second->record.version = Record::kMustRun;
+            task.record.version = maker->second->record.version = Record::MUST_RUN;
             fail(task.name, "makes " + inQuotes(path) + ", and so does " + maker->second->name);
         }
     }

@@ -24,8 +24,8 @@ Json readJson(Job& job, const std::string& path, const Variant& variant) {
 }
 
 Json tidy(double value) {
-    constexpr double kSteps = 100000;
-    const double rounded = std::round(value * kSteps) / kSteps;
+    constexpr double STEPS = 100000;
+    const double rounded = std::round(value * STEPS) / STEPS;
     return rounded == std::trunc(rounded) ? Json(std::llround(rounded)) : Json(rounded);
 }
 

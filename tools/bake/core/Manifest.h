@@ -9,9 +9,9 @@ namespace bake {
 /// What a job read and wrote when it last ran. It holds no dates and only relative paths, so baked
 /// assets stay valid when they are copied with it to another checkout.
 struct Record {
-    static constexpr int kMustRun = 0;
+    static constexpr int MUST_RUN = 0;
 
-    int version = kMustRun;                         ///< of the job's kind
+    int version = MUST_RUN;                         ///< of the job's kind
     std::map<std::string, std::string> inputs;      ///< fingerprints
     std::map<std::string, std::uintmax_t> outputs;  ///< sizes
 };

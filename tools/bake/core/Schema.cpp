@@ -19,9 +19,9 @@ void checkObject(const Json& object, const Schema& schema,
 }
 
 void expect(bool holds, const Json& value, const std::string& form) {
-    constexpr size_t kLongestQuote = 60;
+    constexpr size_t LONGEST_QUOTE = 60;
     if (!holds)
-        throw BakeError("must be " + form + ", not " + value.dump().substr(0, kLongestQuote));
+        throw BakeError("must be " + form + ", not " + value.dump().substr(0, LONGEST_QUOTE));
 }
 
 namespace is {

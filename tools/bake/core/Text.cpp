@@ -20,10 +20,10 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
 }
 
 std::string trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const size_t start = text.find_first_not_of(kBlanks);
+    constexpr std::string_view BLANKS = " \t\r\n";
+    const size_t start = text.find_first_not_of(BLANKS);
     if (start == std::string_view::npos) return {};
-    return std::string(text.substr(start, text.find_last_not_of(kBlanks) + 1 - start));
+    return std::string(text.substr(start, text.find_last_not_of(BLANKS) + 1 - start));
 }
 
 std::string replaced(std::string text, std::string_view from, std::string_view to) {

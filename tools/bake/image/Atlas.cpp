@@ -13,10 +13,10 @@
 namespace bake {
 namespace {
 
-constexpr int kLongestSide = 4096 / kDensity;
-constexpr int kWidthStep = 32;
+constexpr int LONGEST_SIDE = 4096 / DENSITY;
+constexpr int WIDTH_STEP = 32;
 /// Points of repeated edge around each image, so that filtering never reads its neighbour.
-constexpr int kExtrusion = 1;
+constexpr int EXTRUSION = 1;
 
 struct Packing {
     std::vector<stbrp_rect> cells;
@@ -30,7 +30,7 @@ struct Packing {
 std::optional<Packing> packInto(int width, std::vector<stbrp_rect> cells) {
     std::vector<stbrp_node> nodes(width);
     stbrp_context context;
-    stbrp_init_target(&context, width, kLongestSide, nodes.data(), width);
+    stbrp_init_target(&context, width, LONGEST_SIDE, nodes.data(), width);
     if (!stbrp_pack_rects(&context, cells.data(), static_cast<int>(cells.size())))
         return std::nullopt;
     Packing packing{std::move(cells)};
@@ -45,20 +45,20 @@ Packing packTightly(const std::vector<const Image*>& images) {
     std::vector<stbrp_rect> cells;
     long area = 0;
     for (const Image* image : images) {
-        const Box cell = image->box().over(kDensity).grown(kExtrusion);
+        const Box cell = image->box().over(DENSITY).grown(EXTRUSION);
         cells.push_back({.w = cell.width, .h = cell.height});
         area += static_cast<long>(cell.width) * cell.height;
     }
     if (cells.empty()) return {};
 
     std::optional<Packing> best;
-    for (int width = kWidthStep; width <= kLongestSide; width += kWidthStep) {
+    for (int width = WIDTH_STEP; width <= LONGEST_SIDE; width += WIDTH_STEP) {
         auto packing = packInto(width, cells);
         if (packing && (!best || packing->cost() < best->cost())) best = std::move(packing);
     }
     if (!best)
         throw BakeError("the frames don't fit a sheet of 2048 by 2048 points (their area is " +
-                        std::to_string(area * 100 / (kLongestSide * kLongestSide)) + "% of it)");
+                        std::to_string(area * 100 / (LONGEST_SIDE * LONGEST_SIDE)) + "% of it)");
     return *best;
 }
 
@@ -71,16 +71,16 @@ std::string braced(std::initializer_list<int> numbers) {
 }  // namespace
 
 Frame trimmedFrame(std::string name, const Image& image) {
-    const Box content = image.box().over(kDensity);
+    const Box content = image.box().over(DENSITY);
     const Box ink = image.ink();
     if (ink.isEmpty()) return {.name = std::move(name), .content = content};
     // One clear point stays, or the edges would be jagged when the sprite turns.
-    const Box kept = ink.over(kDensity).grown(1).within(content);
-    return {std::move(name), image.cropped(kept.times(kDensity)), kept, content};
+    const Box kept = ink.over(DENSITY).grown(1).within(content);
+    return {std::move(name), image.cropped(kept.times(DENSITY)), kept, content};
 }
 
 Atlas pack(const std::vector<Frame>& frames) {
-    const Image clearPoint(kDensity, kDensity);
+    const Image clearPoint(DENSITY, DENSITY);
     std::vector<const Image*> images;
     std::vector<size_t> imageOfFrame;
     for (const Frame& frame : frames) {
@@ -92,14 +92,14 @@ Atlas pack(const std::vector<Frame>& frames) {
     }
 
     const Packing packing = packTightly(images);
-    Atlas atlas{Image(packing.width * kDensity, packing.height * kDensity)};
+    Atlas atlas{Image(packing.width * DENSITY, packing.height * DENSITY)};
     const auto rectOf = [&](size_t index) {
         const auto& cell = packing.cells[index];
-        return Box{cell.x, cell.y, cell.w, cell.h}.grown(-kExtrusion);
+        return Box{cell.x, cell.y, cell.w, cell.h}.grown(-EXTRUSION);
     };
     for (size_t index = 0; index < images.size(); ++index) {
-        const Box pixels = rectOf(index).times(kDensity);
-        atlas.image.paste(*images[index], pixels.x, pixels.y, kExtrusion * kDensity);
+        const Box pixels = rectOf(index).times(DENSITY);
+        atlas.image.paste(*images[index], pixels.x, pixels.y, EXTRUSION * DENSITY);
     }
     for (const size_t index : imageOfFrame) atlas.rects.push_back(rectOf(index));
     return atlas;

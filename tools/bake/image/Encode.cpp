@@ -11,9 +11,9 @@
 namespace bake {
 namespace {
 
-constexpr int kJpegQuality = 92;  // Above 90 colour keeps its full resolution, and outlines theirs.
-constexpr int kFastCompression = 2;
-constexpr uint8_t kFilterSub = 1;
+constexpr int JPEG_QUALITY = 92;  // Above 90 colour keeps its full resolution, and outlines theirs.
+constexpr int FAST_COMPRESSION = 2;
+constexpr uint8_t FILTER_SUB = 1;
 
 using Rgba = std::array<uint8_t, 4>;
 
@@ -47,7 +47,7 @@ std::vector<uint8_t> filteredRows(const Image& image) {
     std::vector<uint8_t> rows((image.width() * sizeof(Rgba) + 1) * image.height());
     uint8_t* out = rows.data();
     for (int y = 0; y < image.height(); ++y) {
-        *out++ = kFilterSub;
+        *out++ = FILTER_SUB;
         Rgba left{};
         for (int x = 0; x < image.width(); ++x) {
             const Rgba color = straightened(image.at(x, y));
@@ -62,7 +62,7 @@ std::string deflated(const std::vector<uint8_t>& bytes) {
     uLongf size = compressBound(bytes.size());
     std::string packed(size, '\0');
     if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, bytes.data(), bytes.size(),
-                  kFastCompression) != Z_OK)
+                  FAST_COMPRESSION) != Z_OK)
         throw BakeError("cannot compress the picture");
     packed.resize(size);
     return packed;
@@ -91,7 +91,7 @@ std::string encodeJpeg(const Image& image) {
         static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
     };
     if (!stbi_write_jpg_to_func(append, &bytes, image.width(), image.height(), 3, rgb.data(),
-                                kJpegQuality))
+                                JPEG_QUALITY))
         throw BakeError("cannot compress the picture");
     return bytes;
 }

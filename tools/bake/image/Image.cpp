@@ -11,16 +11,16 @@
 namespace bake {
 namespace {
 
-constexpr int kLongestSide = 16384;
+constexpr int LONGEST_SIDE = 16384;
 
 uint32_t average(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     // Two channels at a time; each sum has room in its sixteen bits.
-    constexpr uint32_t kMask = 0x00FF00FF;
-    constexpr uint32_t kRounding = 0x00020002;
+    constexpr uint32_t MASK = 0x00FF00FF;
+    constexpr uint32_t ROUNDING = 0x00020002;
     const auto pair = [&](int shift) {
-        const uint32_t sum = (a >> shift & kMask) + (b >> shift & kMask) + (c >> shift & kMask) +
-                             (d >> shift & kMask);
-        return ((sum + kRounding) >> 2 & kMask) << shift;
+        const uint32_t sum =
+            (a >> shift & MASK) + (b >> shift & MASK) + (c >> shift & MASK) + (d >> shift & MASK);
+        return ((sum + ROUNDING) >> 2 & MASK) << shift;
     };
     return pair(0) | pair(8);
 }
@@ -52,7 +52,7 @@ Box Box::around(double left, double top, double right, double bottom) {
 }
 
 Image::Image(int width, int height) : _width(width), _height(height) {
-    if (std::min(width, height) < 1 || std::max(width, height) > kLongestSide)
+    if (std::min(width, height) < 1 || std::max(width, height) > LONGEST_SIDE)
         throw BakeError("cannot draw " + std::to_string(width) + " by " + std::to_string(height) +
                         " pixels");
     _pixels.resize(static_cast<size_t>(width) * height);

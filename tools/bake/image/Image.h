@@ -10,7 +10,7 @@ using cairo_t = struct _cairo;
 namespace bake {
 
 /// Pictures are drawn at this many pixels to a point, and halved for single density.
-constexpr int kDensity = 2;
+constexpr int DENSITY = 2;
 
 /// Whole pixels or points, from a top left corner.
 struct Box {

@@ -17,10 +17,10 @@
 namespace bake {
 namespace {
 
-constexpr const char* kTypeface = "Quicksand";
+constexpr const char* TYPEFACE = "Quicksand";
 /// The height of its capitals and figures, as a share of the size.
-constexpr double kCapHeight = 0.7;
-constexpr double kLineHeight = 1.2;
+constexpr double CAP_HEIGHT = 0.7;
+constexpr double LINE_HEIGHT = 1.2;
 
 struct Style {
     double size;
@@ -35,12 +35,12 @@ struct Glyph {
 
 /// Without it another typeface would silently take its place.
 void requireTypeface() {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kTypeface));
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(TYPEFACE));
     FcFontSet* fonts = FcFontList(nullptr, pattern, nullptr);
     const bool isInstalled = fonts && fonts->nfont > 0;
     FcFontSetDestroy(fonts);
     FcPatternDestroy(pattern);
-    if (!isInstalled) throw BakeError(std::string(kTypeface) + " is not installed");
+    if (!isInstalled) throw BakeError(std::string(TYPEFACE) + " is not installed");
 }
 
 Style styleOf(const Json& font) {
@@ -64,7 +64,7 @@ std::set<gunichar> charactersOf(const Json& font) {
 /// From the top of the capitals down to the baseline.
 void setGradient(cairo_t* cairo, const Style& style, const std::string& top,
                  const std::string& bottom) {
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, -style.size * kCapHeight, 0, 0);
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, -style.size * CAP_HEIGHT, 0, 0);
     for (const auto& [offset, color] : {std::pair{0, top + "FF"}, std::pair{1, bottom + "FF"}}) {
         const auto channel = [&](int index) {
             return std::stoi(color.substr(1 + 2 * index, 2), nullptr, 16) / 255.0;
@@ -78,7 +78,7 @@ void setGradient(cairo_t* cairo, const Style& style, const std::string& top,
 
 /// Draws the letter with its baseline at the origin, and returns its advance.
 double drawLetter(cairo_t* cairo, const Style& style, const char* letter) {
-    cairo_select_font_face(cairo, kTypeface, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_select_font_face(cairo, TYPEFACE, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cairo, style.size);
     cairo_text_extents_t extents;
     cairo_text_extents(cairo, letter, &extents);
@@ -100,9 +100,9 @@ Frame drawGlyph(const Style& style, Glyph& glyph) {
     const int reach = static_cast<int>(std::ceil(1.5 * style.size + 2 * style.outlineWidth)) + 2;
     char letter[8] = {};
     g_unichar_to_utf8(glyph.code, letter);
-    Image image(2 * reach * kDensity, 2 * reach * kDensity);
+    Image image(2 * reach * DENSITY, 2 * reach * DENSITY);
     image.paint([&](cairo_t* cairo) {
-        cairo_scale(cairo, kDensity, kDensity);
+        cairo_scale(cairo, DENSITY, DENSITY);
         cairo_translate(cairo, reach, reach);
         glyph.advance = static_cast<int>(std::lround(drawLetter(cairo, style, letter)));
     });
@@ -135,13 +135,13 @@ void bakeFont(Job& job) {
     const Atlas atlas = pack(frames);
 
     // Figures stand in the middle of the line, so that a centred label looks centred.
-    const long lineHeight = std::lround(style.size * kLineHeight + 2 * style.outlineWidth);
-    const long base = std::lround((lineHeight + style.size * kCapHeight) / 2);
+    const long lineHeight = std::lround(style.size * LINE_HEIGHT + 2 * style.outlineWidth);
+    const long base = std::lround((lineHeight + style.size * CAP_HEIGHT) / 2);
     std::ostringstream text;
-    text << "info face=\"" << kTypeface << "\" size=" << std::lround(style.size) << " bold=1\n"
+    text << "info face=\"" << TYPEFACE << "\" size=" << std::lround(style.size) << " bold=1\n"
          << "common lineHeight=" << lineHeight << " base=" << base
-         << " scaleW=" << atlas.image.width() / kDensity
-         << " scaleH=" << atlas.image.height() / kDensity << " pages=1\n"
+         << " scaleW=" << atlas.image.width() / DENSITY
+         << " scaleH=" << atlas.image.height() / DENSITY << " pages=1\n"
          << "page id=0 file=\"" << fileNameOf(stem) << ".png\"\n"
          << "chars count=" << glyphs.size() << '\n';
     for (size_t index = 0; index < glyphs.size(); ++index) {

@@ -12,7 +12,7 @@ namespace bake {
 
 std::span<const Kind> allKinds() {
     // Where two suffixes fit a name, the longer one holds.
-    static constexpr Kind kKinds[] = {
+    static constexpr Kind KINDS[] = {
         {".svg", bakePng},
         {".jpg.svg", bakeJpeg},
         {".sheet/", bakeSheet},
@@ -27,7 +27,7 @@ std::span<const Kind> allKinds() {
         {".sfx", bakeEffect},
         {".speech", bakeSpeechTable},
     };
-    return kKinds;
+    return KINDS;
 }
 
 }  // namespace bake

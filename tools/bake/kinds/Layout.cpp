@@ -22,10 +22,10 @@ Schema joined(Schema first, Schema second) {
     return first;
 }
 
-const Schema kRoot = {
+const Schema ROOT = {
     {"sheets", is::listOf(is::text)}, {"size", is::numbers(2)}, {"children", is::list}};
 
-const Schema kEveryWidget = {
+const Schema EVERY_WIDGET = {
     {"type", is::text},       {"name", is::text},         {"tag", is::whole},
     {"x", is::number},        {"y", is::number},          {"z", is::whole},
     {"size", is::numbers(2)}, {"scale", is::numberOr(2)}, {"anchor", is::numbers(2)},
@@ -50,7 +50,7 @@ private:
     Json readFile(const std::string& path) {
         if (!_open.insert(path).second) throw BakeError("includes itself");
         Json layout = readJson(_job, path, _job.source().variant);
-        checkObject(layout, kRoot, {"children"});
+        checkObject(layout, ROOT, {"children"});
         for (const auto& sheet : layout.value("sheets", std::vector<std::string>()))
             if (std::ranges::count(_sheets, sheet) == 0) _sheets.push_back(sheet);
         fillInIncludes(layout, path);
@@ -79,7 +79,7 @@ private:
         is::object(widget);
         within("widget " + widget.value("name", widget.value("type", Json())).dump(), [&] {
             const std::string type = widget.value("type", "");
-            checkObject(widget, joined(schemaOf(type), kEveryWidget),
+            checkObject(widget, joined(schemaOf(type), EVERY_WIDGET),
                         type == "bitmapText" ? std::vector<std::string>{"font"}
                                              : std::vector<std::string>{});
             if (widget.contains("hold") && !isChildOfRoot)

@@ -11,7 +11,7 @@ namespace {
 
 void bakePicture(Job& job, const std::string& extension) {
     const auto& [path, stem, variant] = job.source();
-    writeBothDensities(job, stem, extension, renderDrawing(job, path, variant, kDensity));
+    writeBothDensities(job, stem, extension, renderDrawing(job, path, variant, DENSITY));
 }
 
 /// "a.svg" is the frame "a.png", and "a.jpg.svg" the frame "a.jpg".
@@ -49,8 +49,7 @@ void bakeSheet(Job& job) {
     parallelFor(sources.size(), [&](size_t index) {
         const Source& frame = sources[index];
         frames[index] = within(frame.stem, [&] {
-            return trimmedFrame(frame.stem,
-                                renderDrawing(job, frame.path, frame.variant, kDensity));
+            return trimmedFrame(frame.stem, renderDrawing(job, frame.path, frame.variant, DENSITY));
         });
     });
     writeSheet(job, job.source().stem, frames);

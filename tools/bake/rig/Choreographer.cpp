@@ -9,7 +9,7 @@
 namespace bake::rig {
 namespace {
 
-constexpr double kOpaque = 255;
+constexpr double OPAQUE = 255;
 
 Json toJson(const Track& track, const std::string& property) {
     Json keys = Json::array();
@@ -139,7 +139,7 @@ double Choreographer::restValue(const std::string& bone, const std::string& prop
     const size_t index = _rig.indexOf(bone);
     if (property == "z") return static_cast<double>(index) * kZStep;
     if (property == "display") return _rig.bones[index].display;
-    if (property == "opacity") return _rig.bones[index].pose.value("opacity", kOpaque);
+    if (property == "opacity") return _rig.bones[index].pose.value("opacity", OPAQUE);
     return property.starts_with("scale") ? 1 : 0;
 }
 

@@ -13,7 +13,7 @@ void isIndexOrName(const Json& value) {
     expect(value.is_number_integer() || value.is_string(), value, "a whole number or a name");
 }
 
-const Schema kValues = {
+const Schema VALUES = {
     {"x", is::number},     {"y", is::number},          {"rotation", is::number},
     {"scale", is::number}, {"scaleX", is::number},     {"scaleY", is::number},
     {"z", isIndexOrName},  {"display", isIndexOrName}, {"opacity", is::between(0, 255)},
@@ -23,7 +23,7 @@ Key parseKey(const Json& json, const std::string& property, double zoom) {
     expect(json.is_array() && (json.size() == 2 || (json.size() == 3 && json[2].is_string())), json,
            "[frame, value] or [frame, value, easing]");
     isFrame(json[0]);
-    kValues.at(property)(json[1]);
+    VALUES.at(property)(json[1]);
 
     Key key{.frame = json[0]};
     if (json[1].is_string()) key.name = json[1];
@@ -39,7 +39,7 @@ Key parseKey(const Json& json, const std::string& property, double zoom) {
 }
 
 Track parseTrack(const Json& json, const std::string& property, double zoom) {
-    if (!kValues.contains(property)) throw BakeError("bones have no such property");
+    if (!VALUES.contains(property)) throw BakeError("bones have no such property");
     expect(json.is_array() && !json.empty(), json, "a list of keys");
     Track track;
     for (const Json& item : json) {

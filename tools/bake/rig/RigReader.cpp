@@ -24,19 +24,19 @@ void isDisplay(const Json& value) {
     if (!value.is_string()) is::whole(value);
 }
 
-const Schema kRig = {
+const Schema RIG = {
     {"drawing", is::text},  {"origin", is::numbers(2)},
     {"zoom", is::positive}, {"bounds", isBox},
     {"variant", is::text},  {"bones", is::listOf(is::object)},
     {"clips", is::object},  {"movements", is::listOf(is::object)},
 };
-const Schema kBone = {
+const Schema BONE = {
     {"name", isName},         {"parent", is::text},   {"at", is::numbers(2)},
     {"box", isBox},           {"display", isDisplay}, {"parts", is::listOf(isName)},
     {"after", is::text},      {"before", is::text},   {"opacity", is::between(0, 255)},
     {"rotation", is::number}, {"scaleX", is::number}, {"scaleY", is::number},
 };
-const Schema kInclude = {
+const Schema INCLUDE = {
     {"include", is::text},  {"parent", is::text},   {"at", is::numbers(2)},
     {"zoom", is::positive}, {"rename", is::object}, {"without", is::listOf(is::text)},
     {"prefix", is::text},   {"variant", is::text},  {"after", is::text},
@@ -57,7 +57,7 @@ public:
         for (const Reader* above = outer; above; above = above->_outer)
             if (above->_path == _path) throw BakeError("includes itself");
         _json = readJson(job, _path, _variant);
-        checkObject(_json, kRig);
+        checkObject(_json, RIG);
         if (_json.contains("variant")) {
             _variant = VariantSets(job, _path).choose(_variant, _json["variant"]);
             _json = readJson(job, _path, _variant);
@@ -125,7 +125,7 @@ private:
     }
 
     void addBone(const Json& entry) {
-        checkObject(entry, kBone, {"name"});
+        checkObject(entry, BONE, {"name"});
         Bone bone{.name = entry["name"],
                   .parent = entry.value("parent", ""),
                   .after = entry.value("after", ""),
@@ -148,7 +148,7 @@ private:
     }
 
     void addIncluded(const Json& entry) {
-        checkObject(entry, kInclude);
+        checkObject(entry, INCLUDE);
         const std::string path = resolvePath(_path, entry["include"]);
         VariantSets sets(_job, path);
         sets.add(VariantSets(_job, _path));

@@ -12,24 +12,24 @@ namespace {
 using Names = std::set<std::string_view>;
 
 /// Elements that show nothing where they stand; they are copied only if something refers to them.
-const Names kResources = {"defs",    "symbol", "linearGradient", "radialGradient",
-                          "pattern", "filter", "mask",           "clipPath",
-                          "marker",  "style",  "title",          "desc"};
-const Names kColorAttributes = {"fill",       "stroke",      "color",
+const Names RESOURCES = {"defs",    "symbol", "linearGradient", "radialGradient",
+                         "pattern", "filter", "mask",           "clipPath",
+                         "marker",  "style",  "title",          "desc"};
+const Names COLOR_ATTRIBUTES = {"fill",       "stroke",      "color",
                                 "stop-color", "flood-color", "lighting-color"};
-const Names kInherited = {"color",       "letter-spacing",  "paint-order",
-                          "text-anchor", "shape-rendering", "clip-rule"};
-const Names kViewportAttributes = {"x", "y", "width", "height", "viewBox"};
+const Names INHERITED = {"color",       "letter-spacing",  "paint-order",
+                         "text-anchor", "shape-rendering", "clip-rule"};
+const Names VIEWPORT_ATTRIBUTES = {"x", "y", "width", "height", "viewBox"};
 
 /// Keeps a drawing's light and shade, squeezed between a slate blue and a pale one.
-constexpr std::string_view kDarkLook =
+constexpr std::string_view DARK_LOOK =
     R"(<filter id="dark" filterUnits="userSpaceOnUse" x="-9999" y="-9999" width="19998" )"
     R"(height="19998" color-interpolation-filters="sRGB"><feColorMatrix values=")"
     R"(.15 .29 .06 0 .24  .15 .28 .05 0 .32  .13 .25 .05 0 .46  0 0 0 1 0"/></filter>)";
 
 bool isInherited(const std::string& name) {
     return name.starts_with("fill") || name.starts_with("stroke") || name.starts_with("font-") ||
-           kInherited.contains(name);
+           INHERITED.contains(name);
 }
 
 std::string escaped(const std::string& text) {
@@ -88,7 +88,7 @@ std::string Composer::part(const std::string& id, const std::set<std::string>& w
         attributes.erase("display");
         if (!above->parent)
             std::erase_if(attributes,
-                          [](auto& a) { return kViewportAttributes.contains(a.first); });
+                          [](auto& a) { return VIEWPORT_ATTRIBUTES.contains(a.first); });
         const bool isViewport = above->parent && above->name == "svg";
         markup = withLook((*above)["data-look"], tag(isViewport ? "svg" : "g", attributes, markup));
     }
@@ -144,9 +144,9 @@ const Element* Composer::find(const Scope& scope, const std::string& id) {
 }
 
 std::string Composer::recolored(const Scope& scope, const std::string& value) {
-    constexpr size_t kWithAlpha = 9, kWithoutAlpha = 7;
-    if (value.size() == kWithAlpha)
-        return recolored(scope, value.substr(0, kWithoutAlpha)) + value.substr(kWithoutAlpha);
+    constexpr size_t WITH_ALPHA = 9, WITHOUT_ALPHA = 7;
+    if (value.size() == WITH_ALPHA)
+        return recolored(scope, value.substr(0, WITHOUT_ALPHA)) + value.substr(WITHOUT_ALPHA);
     if (value.size() == std::size("#rgba") - 1) return value;
 
     std::string color = normalColor(value);
@@ -163,7 +163,7 @@ std::string Composer::compose(const Scope& scope, const Element& element,
     for (const Element* child : element.children) {
         if (child->name.empty()) {
             content += escaped(child->text);
-        } else if (!kResources.contains(child->name) && !without.contains((*child)["id"]) &&
+        } else if (!RESOURCES.contains(child->name) && !without.contains((*child)["id"]) &&
                    isKept(scope, *child)) {
             const Attributes own = attributesOf(scope, *child);
             content += compose(scope, *child, own, without);
@@ -186,7 +186,7 @@ Composer::Attributes Composer::attributesOf(const Scope& scope, const Element& e
 }
 
 std::string Composer::rewritten(const Scope& scope, const std::string& name, std::string value) {
-    if (value.starts_with('#') && kColorAttributes.contains(name))
+    if (value.starts_with('#') && COLOR_ATTRIBUTES.contains(name))
         return recolored(scope, trimmed(value));
     if (!value.starts_with("url(")) return value;
 
@@ -235,7 +235,7 @@ std::string Composer::define(const Scope& scope, const Element* element) {
 std::string Composer::withLook(const std::string& look, std::string markup) {
     if (look.empty()) return markup;
     if (look != "dark") throw BakeError("there is no data-look " + inQuotes(look));
-    if (!_definitions.starts_with(kDarkLook)) _definitions.insert(0, kDarkLook);
+    if (!_definitions.starts_with(DARK_LOOK)) _definitions.insert(0, DARK_LOOK);
     return tag("g", {{"filter", "url(#dark)"}}, markup);
 }
 

@@ -13,10 +13,10 @@ namespace bake {
 namespace {
 
 /// Around the measured outline of a part, for what measuring misses: markers and blurs.
-constexpr int kFirstMargin = 4;
-constexpr int kWidestMargin = 256;
+constexpr int FIRST_MARGIN = 4;
+constexpr int WIDEST_MARGIN = 256;
 /// No frame is larger than a sheet, though a shape that is clipped may be.
-constexpr Box kFarthest = {-4000, -4000, 8000, 8000};
+constexpr Box FARTHEST = {-4000, -4000, 8000, 8000};
 
 void require(bool succeeded, GError*& error) {
     if (succeeded) return;
@@ -81,20 +81,20 @@ Frame renderInk(const std::string& markup, const Placement& placement) {
     const std::string placed = "<g transform=\"translate(" + numberText(placement.x) + ' ' +
                                numberText(placement.y) + ") scale(" + numberText(placement.zoom) +
                                ")\">" + markup + "</g>";
-    const Box outline = Document(placed, {0, 0, 64, 64}).outline().within(kFarthest);
+    const Box outline = Document(placed, {0, 0, 64, 64}).outline().within(FARTHEST);
     if (outline.isEmpty()) return {};
 
-    for (int margin = kFirstMargin;; margin *= 4) {
+    for (int margin = FIRST_MARGIN;; margin *= 4) {
         const Box view = outline.grown(margin);
-        const Image image = Document(placed, view).render(kDensity);
-        const Box ink = image.ink().over(kDensity);
+        const Image image = Document(placed, view).render(DENSITY);
+        const Box ink = image.ink().over(DENSITY);
         if (ink.isEmpty()) return {};
         const Box kept = ink.grown(1);  // As in trimmedFrame(), for smooth edges.
         const bool isWhole = kept.within({0, 0, view.width, view.height}) == kept;
-        if (!isWhole && margin < kWidestMargin) continue;
+        if (!isWhole && margin < WIDEST_MARGIN) continue;
 
         const Box content = {view.x + ink.x, view.y + ink.y, ink.width, ink.height};
-        return {"", image.cropped(kept.times(kDensity)), content.grown(1), content};
+        return {"", image.cropped(kept.times(DENSITY)), content.grown(1), content};
     }
 }
 
