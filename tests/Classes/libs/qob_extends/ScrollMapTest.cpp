@@ -55,7 +55,7 @@ TEST_F(ScrollingMap, TheTourFromTopToBottomLocksItAndMayBeFollowedByAGlide) {
 }
 
 TEST_F(ScrollingMap, AGlideArrivesFromAnywhereOnAWindowOfFractionalHeight) {
-    fitScreen(PHONE);
+    fitScreen({1080, 2340});
     showMap();
     for (float y = 0; y <= 3200; y += 7) {
         car->setPositionY(y);
@@ -65,7 +65,7 @@ TEST_F(ScrollingMap, AGlideArrivesFromAnywhereOnAWindowOfFractionalHeight) {
             step(2);
             ASSERT_FALSE(map->isMapScrolling()) << "stuck on the way to " << y;
         }
-        EXPECT_NEAR(offset().y, std::clamp(568.89f - y, 1137.78f - 3200, 0.0f), 1);
+        EXPECT_NEAR(offset().y, std::clamp(693.33f - y, 1386.67f - 3200, 0.0f), 1);
     }
 }
 
