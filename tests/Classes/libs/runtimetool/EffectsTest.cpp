@@ -14,9 +14,10 @@ protected:
         std::string look;
         for (const Node* image : tool->getChildren()) {
             if (!image->isVisible()) continue;
-            look += format("[z %d at %.0f,%.0f turned %.0f opacity %d]", image->getLocalZOrder(),
-                           image->getPositionX(), image->getPositionY(), image->getRotation() + 0.0f,
-                           image->countRunningActions() > 0 ? 255 : image->getOpacity());
+            look +=
+                format("[z %d at %.0f,%.0f turned %.0f opacity %d]", image->getLocalZOrder(),
+                       image->getPositionX(), image->getPositionY(), image->getRotation() + 0.0f,
+                       image->countRunningActions() > 0 ? 255 : image->getOpacity());
         }
         return look;
     }
@@ -58,7 +59,8 @@ TEST_F(EffectsTest, EveryEffectLeavesItsToolAsItWasAndReadyAgain) {
     for (const auto& [effects, heldDegrees] : sets) {
         SCOPED_TRACE(effects);
         const std::string names = format(",%s,", effects);
-        std::erase_if(untried, [&](const auto& name) { return names.find(',' + name + ',') != names.npos; });
+        std::erase_if(untried,
+                      [&](const auto& name) { return names.find(',' + name + ',') != names.npos; });
         WzTool* tool = build({{effects}});
         const std::string atRest = lookOf(tool);
 
@@ -71,7 +73,8 @@ TEST_F(EffectsTest, EveryEffectLeavesItsToolAsItWasAndReadyAgain) {
                 wait(0.4);
                 EXPECT_NE(lookOf(tool), atRest);
                 EXPECT_EQ(tool->getUseImg()->getRotation(), heldDegrees);
-                EXPECT_TRUE(isNear(tool->convertToWorldSpace(tool->getUseImg()->getPosition()), {300, 400}));
+                EXPECT_TRUE(isNear(tool->convertToWorldSpace(tool->getUseImg()->getPosition()),
+                                   {300, 400}));
             }
             if (ending == "ended by the scene") manager().toolExitUse();
             release();

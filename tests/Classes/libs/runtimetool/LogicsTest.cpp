@@ -84,13 +84,15 @@ TEST_F(LogicsTest, ParticlesShowOnlyWhileTheToolIsUsedWhateverItsLogic) {
     for (const CreateDynamic& logic : logics()) {
         SCOPED_TRACE(logic.name);
         build({{.logic = logic.name, .particle = "puff.plist"}});
-        const Node* puff = ward->find([](Node& node) { return dynamic_cast<ParticleSystem*>(&node); });
+        const Node* puff =
+            ward->find([](Node& node) { return dynamic_cast<ParticleSystem*>(&node); });
         ASSERT_NE(puff, nullptr);
         EXPECT_FALSE(puff->isVisible());
         pickUp();
         moveTo({300, 400});
         EXPECT_TRUE(puff->isVisible());
-        const bool stays = logic.name == "Logic_5" || logic.name == "Logic_6" || logic.name == "Logic_8";
+        const bool stays =
+            logic.name == "Logic_5" || logic.name == "Logic_6" || logic.name == "Logic_8";
         EXPECT_EQ(puff->getPosition(), (stays ? FIRST : Vec2(300, 400)) - Vec2(20, 60));
         manager().toolExitUse();
         EXPECT_FALSE(puff->isVisible());

@@ -222,8 +222,9 @@ TEST_F(ToolManagerTest, NamesThatDoNotFitTheirColumnAreReportedAndPassedOver) {
     WzTool* tool = build({{.effects = "BonesLogic,none,using_1,none,none", .logic = "After_1"}});
     drag(FIRST, {300, 400});
     EXPECT_EQ(tool->getLogic(), nullptr);
-    EXPECT_THAT(takeErrors(), ElementsAre("\"After_1\" is not a logic", "没有找到名为BonesLogic的效果",
-                                          "没有找到名为using_1的效果"));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre("\"After_1\" is not a logic", "没有找到名为BonesLogic的效果",
+                            "没有找到名为using_1的效果"));
 }
 
 }  // namespace

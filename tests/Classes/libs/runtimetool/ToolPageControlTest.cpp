@@ -8,7 +8,11 @@ protected:
 };
 
 TEST_F(ToolPageControlTest, LinesTheTablesToolsUpOnTheirPages) {
-    build({{.offset = "{5,5}"}, {.icon = ""}, {.page = 0, .offset = "{7,-3}"}, {.page = 5}, {.page = 5}});
+    build({{.offset = "{5,5}"},
+           {.icon = ""},
+           {.page = 0, .offset = "{7,-3}"},
+           {.page = 5},
+           {.page = 5}});
     EXPECT_THAT(takeErrors(), ElementsAre("normal image shold not be nullptr!"));
 
     std::vector<Vec2> feet;

@@ -93,8 +93,9 @@ protected:
             "afterEffect,clickEffect,selectImg,useImg,shadowImg,toolName,boneName,boneCount,"
             "anchorPoint,dragPoint,responsePoint,actionPoint,targetPath\r\n";
         for (const Row& row : rows) {
-            table += format(R"(%s,%d,%s,%s,"%s",%s,)", row.icon.c_str(), row.page, row.logic.c_str(),
-                            row.particle.c_str(), row.offset.c_str(), row.effects.c_str());
+            table +=
+                format(R"(%s,%d,%s,%s,"%s",%s,)", row.icon.c_str(), row.page, row.logic.c_str(),
+                       row.particle.c_str(), row.offset.c_str(), row.effects.c_str());
             table += R"(lit.png,use.png,shadow.png,swab,spot,2,"{0.5,0}","{0.5,0.5}","{0.5,1}",)"
                      "\"{0,0}\",dot.png\r\n";
         }
