@@ -222,10 +222,11 @@ public:
     int getLevelEvaluation() override { return 0; }
     bool isGameSuccess() override { return true; }
 
-protected:
     // The ways out (LevelExits.cpp)
 
     virtual void leaveForMap();
+
+protected:
     virtual void pushMiniGames();
     /// Null when it can't be made.
     virtual Node* createCoinShop(std::function<void()> onTooFewGems,

@@ -3,7 +3,6 @@
 #include "Classes/AudioHelper.h"
 #include "Classes/libs/qob_extends/WzFireworks.h"
 #include "Classes/platform_bridges/Analytics.h"
-#include "Classes/scenes/StoryScene.h"
 #include "engine/core/Notifications.h"
 #include "engine/skeleton/Armature.h"
 
@@ -40,11 +39,7 @@ void endLevel(CustomLevelLayer& root, bool allFinished, Armature* patient,
               const std::string& movement) {
     root.sendExitEvent();
     if (allFinished) celebrate(root, patient, movement);
-    root.runAfter(SECONDS_BEFORE_MAP, returnToMap);
-}
-
-void returnToMap() {
-    StoryScene::backToMapScene();
+    root.runAfter(SECONDS_BEFORE_MAP, [&root] { root.leaveForMap(); });
 }
 
 }  // namespace steps

@@ -33,6 +33,5 @@ void celebrate(CustomLevelLayer& root, Armature* patient, const std::string& mov
 /// The exit event, a celebration if no scene was skipped, and two seconds later the map.
 void endLevel(CustomLevelLayer& root, bool allFinished, Armature* patient,
               const std::string& movement);
-void returnToMap();
 
 }  // namespace steps
