@@ -1,19 +1,22 @@
 #include "Classes/AppScenes.h"
 
-#include "engine/scene/Scene.h"
+#include "Classes/scenes/HomeScene.h"
+#include "Classes/scenes/SplashScreen.h"
 
 namespace appScenes {
 
 engine::Scene* createFirstScene() {
-    return engine::Scene::create();
+    return HomeScene::createScene();
 }
 
 bool hasAdvertisingCover() {
-    return false;
+    return SplashScreen::isSplashScreenExist();
 }
 
 engine::Node* createAdvertisingCover() {
-    return nullptr;
+    auto* cover = SplashScreen::create(ADS_TYPE::INTERSTITIAL);
+    if (cover) cover->loadAdOnly();
+    return cover;
 }
 
 }  // namespace appScenes
