@@ -1,25 +1,23 @@
 // CustomLevelLayer: its calls up to the map, the mini-games and the shop.
 
 #include "Classes/framework/CustomLevelLayer.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-
-namespace {
-
-constexpr float FADE_SECONDS = 1;
-
-}  // namespace
+#include "Classes/scenes/Destinations.h"
+#include "Classes/scenes/ShopScene.h"
+#include "Classes/scenes/StoryScene.h"
 
 void CustomLevelLayer::leaveForMap() {
-    Director::get().replaceScene(Scene::create(), FADE_SECONDS);
+    StoryScene::backToMapScene();
 }
 
 void CustomLevelLayer::pushMiniGames() {
-    logError("there is no mini-game chooser");
+    destinations::pushMiniGames();
 }
 
-Node* CustomLevelLayer::createCoinShop(std::function<void()> /*onTooFewGems*/,
-                                       std::function<void()> /*onExchanged*/) {
-    logError("there is no coin shop");
-    return nullptr;
+Node* CustomLevelLayer::createCoinShop(std::function<void()> onTooFewGems,
+                                       std::function<void()> onExchanged) {
+    auto* shop = ShopScene::createWithCoin();
+    if (!shop) return nullptr;
+    shop->setLessGemsCallback(std::move(onTooFewGems));
+    shop->setRefreshUIEnable(std::move(onExchanged));
+    return shop;
 }

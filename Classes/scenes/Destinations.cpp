@@ -1,9 +1,17 @@
 #include "Classes/scenes/Destinations.h"
 
+#include "Classes/Engine.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
 namespace destinations {
 
-void fadeToMap() {}
+void fadeToMap() {
+    Director::get().replaceScene(Scene::create(), FADE_SECONDS);
+}
 
-void pushMiniGames() {}
+void pushMiniGames() {
+    logError("there is no mini-game chooser");
+}
 
 }  // namespace destinations
