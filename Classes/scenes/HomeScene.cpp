@@ -35,6 +35,8 @@ constexpr int PLAY_BUTTON_Z = 51;
 constexpr float BAR_WAIT_SECONDS = 0.4f;
 constexpr float BAR_SLIDE_SECONDS = 0.4f;
 constexpr float VOICE_DELAY = 1.0f;
+constexpr float PULSE_SECONDS = 0.6f;
+constexpr float PULSE_SCALE = 1.06f;
 constexpr float SPARKLE_SECONDS = 1.0f;
 constexpr float BUSY_SECONDS = 0.5f;
 constexpr char BUSY_TIMER[] = "HomeScene::busy";
@@ -151,6 +153,8 @@ void HomeScene::playPlayBtnAnim() {
 void HomeScene::revealButtons() {
     _miniGamesButton->setVisible(true);
     _playButton->setVisible(true);
+    _playButton->runAction(act::forever(
+        act::thereAndBack(act::scaleBy(PULSE_SECONDS, PULSE_SCALE).eased(Ease::SineInOut))));
     _moreGamesButton->setVisible(true);
     _uiRoot->setEnabled(true);
 }

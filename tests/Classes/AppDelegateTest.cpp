@@ -15,6 +15,11 @@ namespace {
 
 class Lifecycle : public GameTest {
 protected:
+    /// An advertising cover that an earlier test left open counts as existing until one closes.
+    Lifecycle() {
+        add(SplashScreen::create())->loadAdOnly();
+        wait(1.1);
+    }
     ~Lifecycle() override { View::setFactory({}); }
 
     /// Goes to the background and comes back; answers how many covers the scene then has.
@@ -70,7 +75,7 @@ TEST_F(Lifecycle, EachReturnShowsOneInterstitialBehindOneCover) {
     platform.interstitial.script = ScriptedAds::Script::PlaysThrough;
     for (int returns = 1; returns <= 2; ++returns) {
         EXPECT_EQ(coversAfterReturn(), 1);
-        EXPECT_EQ(coversAfterReturn(), 1);
+        ASSERT_EQ(coversAfterReturn(), 1);
         EXPECT_EQ(find<SplashScreen>()->getLocalZOrder(), 400);
         wait(2.2);
         EXPECT_EQ(platform.interstitial.requests, returns);

@@ -27,8 +27,10 @@ TEST_F(LoadingCover, WaitsForTheInterstitialButNeverForGood) {
     const struct {
         Script script;
         double seconds;
-    } cases[] = {
-        {Script::Fails, 2}, {Script::PlaysThrough, 2}, {Script::StaysSilent, 6}, {Script::Opens, 5}};
+    } cases[] = {{Script::Fails, 2},
+                 {Script::PlaysThrough, 2},
+                 {Script::StaysSilent, 6},
+                 {Script::Opens, 5}};
     for (const auto& [script, seconds] : cases) {
         SCOPED_TRACE(static_cast<int>(script));
         platform.interstitial.script = script;
