@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/core/Log.h"
 #include "engine/scene/View.h"
 
@@ -37,6 +39,8 @@ void GlContext::requestAttributes(const ContextAttributes& attributes) {
 
 bool GlContext::open(SDL_Window* window) {
     context = SDL_GL_CreateContext(window);
+    // The driver may be gone before our own statics are; their textures must not call it then.
+    std::atexit([] { context = nullptr; });
     return isOpen();
 }
 

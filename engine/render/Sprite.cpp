@@ -33,6 +33,7 @@ Sprite::Sprite() {
 
 bool Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame) return false;
+    if (_frame && _frame != frame) _frame->keepUntilStepEnds();  // The caller may put it back.
     _frame = frame;
     setContentSize(frame->getSize());
     return true;

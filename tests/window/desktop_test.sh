@@ -6,6 +6,8 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work XDG_RUNTIME_DIR=$work
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+# The GL driver and D-Bus leave a few blocks behind when SDL unloads them at the end.
+export ASAN_OPTIONS=detect_leaks=0
 
 fail() {
     echo "FAILED: $1. The probe said:" >&2
