@@ -34,6 +34,15 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
+/// The mixer's own loader leaves the file open when it turns out to be broken.
+Mix_Chunk* readEffect(const char* file) {
+    SDL_RWops* source = SDL_RWFromFile(file, "rb");
+    if (!source) return nullptr;
+    Mix_Chunk* effect = Mix_LoadWAV_RW(source, SDL_FALSE);
+    SDL_RWclose(source);
+    return effect;
+}
+
 }  // namespace
 
 struct Audio::State {
@@ -86,7 +95,7 @@ struct Audio::State {
         return nullptr;
     }
     const Loaded<Mix_Chunk>* loadEffect(const std::string& path) {
-        return load(effects, path, Mix_LoadWAV, Mix_FreeChunk);
+        return load(effects, path, readEffect, Mix_FreeChunk);
     }
     const Loaded<Mix_Music>* loadMusic(const std::string& path) {
         return load(pieces, path, Mix_LoadMUS, Mix_FreeMusic);
