@@ -1,13 +1,14 @@
 #include "Classes/scenes/Destinations.h"
 
 #include "Classes/Engine.h"
+#include "Classes/scenes/MapScene.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
 namespace destinations {
 
 void fadeToMap() {
-    Director::get().replaceScene(Scene::create(), FADE_SECONDS);
+    Director::get().replaceScene(MapScene::createScene(ADS_TYPE::INTERSTITIAL), FADE_SECONDS);
 }
 
 void pushMiniGames() {

@@ -65,7 +65,8 @@ bool MapScene::initAsync(ADS_TYPE type) {
         init();
     });
     for (const std::string& sheet : SHEETS) {
-        cover->loadImageAsync(sheet + ".png", sheet + ".plist", SplashScreen::TextureResType::PLIST);
+        cover->loadImageAsync(sheet + ".png", sheet + ".plist",
+                              SplashScreen::TextureResType::PLIST);
     }
     for (const char* name : SKELETONS) cover->loadArmatureFileAsync(skeletonFile(name));
     _isFirstVisit = !saved::isMarked(saved::MAP_LEFT_FOR_LEVEL);

@@ -40,8 +40,9 @@ void startPulse(Node* bubble) {
     bubble->setScale(BUBBLE_SCALE);
     const auto wait = static_cast<float>(WzUtility::getRandNum(double{PULSE_SECONDS}));
     bubble->runAfter(wait, [bubble] {
-        bubble->runAction(act::forever(act::sequence(act::scaleTo(PULSE_SECONDS, SWOLLEN_BUBBLE_SCALE),
-                                                     act::scaleTo(PULSE_SECONDS, BUBBLE_SCALE))));
+        bubble->runAction(
+            act::forever(act::sequence(act::scaleTo(PULSE_SECONDS, SWOLLEN_BUBBLE_SCALE),
+                                       act::scaleTo(PULSE_SECONDS, BUBBLE_SCALE))));
     });
 }
 
