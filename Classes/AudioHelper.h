@@ -40,6 +40,8 @@ public:
     void stopLoopSound();
     /// The loop sound, and every effect that was started as a loop.
     void stopEveryLoop();
+    /// From `playLoopSound` until it is stopped, also when its count has run out.
+    bool hasLoopSound() const { return _loop.active; }
     void resumeLoopSound() { _loop.paused = false; }
 
 private:

@@ -126,6 +126,7 @@ public:
     /// The tray tool at that index, or null.
     WzTool* getCurrentTool() const;
     int getToolsDoneCount() const { return _toolsDoneCount; }
+    void setToolsDoneCount(int count) { _toolsDoneCount = count; }
     /// Whether the scene can't go on until this tool is bought.
     bool isWaitingFor(const TreatmentTool* tool) const;
     void clearTool();
