@@ -19,7 +19,8 @@ TEST_F(CustomLevelLayerTest, BuildsItselfOnceWhenItsLoadsAreInAndSwallowsTouches
     int touchesBelow = 0;
     add(Node::create())->addTouchListener({.began = [&](const Touch&) { return ++touchesBelow; }});
     level = add(CustomLevelLayer::createAsync<PracticeScene>(3));
-    level->addArmatureFileInfoAsync("Levels/Level2/syringe/syringe.ExportJson", level, [](float) {});
+    level->addArmatureFileInfoAsync("Levels/Level2/syringe/syringe.ExportJson", level,
+                                    [](float) {});
     wait(1);
     tap(Vec2(320, 480));
     EXPECT_EQ(touchesBelow, 0);
@@ -178,7 +179,7 @@ TEST_F(CustomLevelLayerTest, TheShopOfANestedSceneOffersTheMiniGamesWhereThatCan
     level->addNewScene(nested);
     tapButton("coin_add");
     wait(2.5);
-    tapButton("btn_1");
+    tapButton("btn_20");
     EXPECT_FALSE(shown<ShopScene>());
     tapButton("btn_yes");
     EXPECT_THAT(nested->waysOut, ElementsAre("mini-games"));

@@ -17,13 +17,15 @@ constexpr Size TOOL_SIZE{80, 80};
 constexpr double PATIENCE = 8;
 
 std::string trayTable() {
-    std::string table = "toolName,page,defaultImg,selectImg,useImg,anchorPoint,dragPoint,"
-                        "responsePoint,logic,defaultEffect,beforeEffect,usingEffect,afterEffect,"
-                        "clickEffect\r\n";
+    std::string table =
+        "toolName,page,defaultImg,selectImg,useImg,anchorPoint,dragPoint,"
+        "responsePoint,logic,defaultEffect,beforeEffect,usingEffect,afterEffect,"
+        "clickEffect\r\n";
     for (int tool = 0; tool < PracticeScene::TOOL_COUNT; ++tool) {
-        table += format("tool%d,1,dark,lit,lit,\"{0.5,0}\",\"{0.5,0.5}\",\"{0.5,0.5}\",BonesLogic,"
-                        "Default_1,Before_3,Using_1,After_6,Click_2\r\n",
-                        tool);
+        table += format(
+            "tool%d,1,dark,lit,lit,\"{0.5,0}\",\"{0.5,0.5}\",\"{0.5,0.5}\",BonesLogic,"
+            "Default_1,Before_3,Using_1,After_6,Click_2\r\n",
+            tool);
     }
     return table;
 }
@@ -49,7 +51,7 @@ void PracticeScene::addTray() {
     tray->setAnchorPoint(anchor::BOTTOM_LEFT);
     tray->setPosition(0, 170);
     addToContentLayer(tray);
-    for (int index = 0; WzTool* tool : tray->getTools()) {
+    for (int index = 0; WzTool * tool : tray->getTools()) {
         initToolDelegate(tool, index++);
         tools.emplace_back(tool);
     }
@@ -128,7 +130,9 @@ void LevelFixture::start(ToolKind kind, std::vector<int> prices) {
 }
 
 PracticeScene* LevelFixture::stackScene() {
-    return add(createRef<PracticeScene>());
+    auto* next = makeRef<PracticeScene>();
+    next->kind = ToolKind::SelfContained;
+    return next->init() ? add(next) : nullptr;
 }
 
 void LevelFixture::use(int tool) {

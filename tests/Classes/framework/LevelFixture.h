@@ -75,7 +75,8 @@ protected:
         T* topmost = nullptr;
         scene()->find([&](Node& node) {
             auto* typed = dynamic_cast<T*>(&node);
-            if (typed && node.isShown() && (name.empty() || node.getName() == name)) topmost = typed;
+            if (typed && node.isShown() && (name.empty() || node.getName() == name))
+                topmost = typed;
             return false;
         });
         return topmost;

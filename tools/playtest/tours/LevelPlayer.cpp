@@ -10,6 +10,7 @@
 #include "Classes/libs/qob_extends/WzFireworks.h"
 #include "Classes/libs/qob_extends/WzUtility.h"
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
+#include "Classes/scenes/MapScene.h"
 #include "Classes/scenes/StoryScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
@@ -201,8 +202,9 @@ void LevelPlayer::collectReward() {
     const int reward = rewardFor(*finished, finished->getToolsNumber());
     const int coins = saved::coins();
 
-    _tour.waitFor<Widget>("the coins to be counted",
-                          [](Widget& each) { return each.getName() == "btn_ok" && each.isUsable(); });
+    _tour.waitFor<Widget>("the coins to be counted", [](Widget& each) {
+        return each.getName() == "btn_ok" && each.isUsable();
+    });
     _tour.shot("reward");
     _tour.expectEqual(see<BitmapText>("number")->getText(), format("%d/%d", reward, reward),
                       "the count");
@@ -229,7 +231,7 @@ bool LevelPlayer::isInLevel() {
 }
 
 void LevelPlayer::waitForMap() {
-    _tour.waitUntil("the map", [] { return !isInLevel() && !Director::get().isInTransition(); });
+    _tour.waitUntil("the map", [] { return see<MapScene>() && !Director::get().isInTransition(); });
     _tour.expectEqual(Director::get().countScenes(), 1u, "the number of scenes on the stack");
     expectNoLoopingSound();
 }

@@ -35,8 +35,8 @@ public:
     static CustomLevelLayer* scene();
     CustomLevelLayer* waitForScene(int sceneIndex);
 
-    /// Waits until it is the tool's turn and it can be picked up. A locked one is bought through its
-    /// popup, and the price is checked.
+    /// Waits until it is the tool's turn and it can be picked up. A locked one is bought through
+    /// its popup, and the price is checked.
     TreatmentTool* waitForTool(const std::string& name);
     /// For a tool that works when it is pressed.
     void tapTool(const std::string& name);
