@@ -7,6 +7,7 @@
 #include "Classes/framework/FinishLayer.h"
 #include "Classes/framework/RewardedVideoFlow.h"
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
+#include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/Armature.h"
@@ -61,6 +62,7 @@ void CustomLevelLayer::showRewardWhenUncovered() {
         scheduleOnce(REWARD_TIMER, RETRY_SECONDS, [this](float) { showRewardWhenUncovered(); });
         return;
     }
+    Input::cancelTouch();  // Or a finger that is down would go on working beneath the popup.
     auto* reward = FinishLayer::create(this);
     if (!reward) return;
     _rewardShown = true;

@@ -98,6 +98,14 @@ TEST_F(LevelEndingTest, TheSkipButtonDoesNothingWhileTheFinishIsPending) {
     EXPECT_FALSE(shown("btn_yes"));
 }
 
+TEST_F(LevelEndingTest, AButtonThatIsHeldWhenTheRewardOpensIsLetGo) {
+    level->setGameFinish(false, 0.5f);
+    press(shown("btn_map")->getWorldBox().center());
+    wait(1);
+    release();
+    EXPECT_FALSE(shown("btn_yes"));
+}
+
 TEST_F(LevelEndingTest, WhenTheLastStepEndsUnderTheSkipQuestionEitherAnswerLeadsToTheFullReward) {
     for (const char* answer : {"btn_yes", "btn_no"}) {
         start();
