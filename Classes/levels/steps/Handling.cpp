@@ -81,12 +81,16 @@ Sprite* showRubbingHand(CustomLevelLayer& scene, Vec2 position) {
     return hand;
 }
 
+void showParticles(CustomLevelLayer& scene, const std::string& file, Vec2 position) {
+    auto* particles = ParticleSystem::create(file);
+    if (!particles) return;
+    particles->setPosition(position);
+    scene.addToUILayer(particles, SPARKLE_Z);
+}
+
 void sparkle(CustomLevelLayer& scene, Vec2 position) {
     playSound(sounds::ZING);
-    auto* stars = ParticleSystem::create("Levels/particles/creamparticles.plist");
-    if (!stars) return;
-    stars->setPosition(position);
-    scene.addToUILayer(stars, SPARKLE_Z);
+    showParticles(scene, "Levels/particles/creamparticles.plist", position);
 }
 
 Sprite* layDressing(CustomLevelLayer& scene, const std::string& file, Vec2 position, float scale) {

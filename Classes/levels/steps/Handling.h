@@ -39,6 +39,8 @@ Sprite* showPicture(CustomLevelLayer& scene, const std::string& frame, Vec2 posi
                     Vec2 anchorPoint = anchor::CENTER, int z = IN_USE_Z);
 /// The hand that shows a rubbing motion, in the tools layer.
 Sprite* showRubbingHand(CustomLevelLayer& scene, Vec2 position);
+/// In front of the HUD.
+void showParticles(CustomLevelLayer& scene, const std::string& file, Vec2 position);
 /// The stars and the zing of something healed.
 void sparkle(CustomLevelLayer& scene, Vec2 position);
 /// Lays the picture file of a plaster or paste into the content layer, with a sparkle.

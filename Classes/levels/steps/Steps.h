@@ -11,6 +11,7 @@
 #include "Classes/VisibleRect.h"
 #include "Classes/levels/steps/Chain.h"
 #include "Classes/levels/steps/Handling.h"
+#include "Classes/levels/steps/ItemBox.h"
 #include "Classes/levels/steps/OneWayDrag.h"
 #include "Classes/levels/steps/SkeletonFiles.h"
 #include "Classes/levels/steps/Skeletons.h"
