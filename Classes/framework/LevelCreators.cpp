@@ -1,6 +1,7 @@
 // CustomLevelLayer: its calls up to the levels' first scenes.
 
 #include "Classes/framework/CustomLevelLayer.h"
+#include "Classes/levels/level2/Level2.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ const std::array<CustomLevelLayer::Creator, CustomLevelLayer::LEVEL_COUNT>
         // Drowning rescue
         noLevel,
         // Nose surgery
-        noLevel,
+        createLevel<Level2>,
         // Injection
         noLevel,
         // Arm surgery

@@ -37,7 +37,7 @@ void advanceByTaps(WzArmature* skeleton, const Taps& taps);
 struct Injection {
     Vec2 position;
     float scale = 1;
-    /// The tip of the arrow that points down at the plunger.
+    /// Where the arrow goes that points down at it.
     Vec2 arrow;
     std::function<void()> onReady = {};
     std::function<void()> onTap = {};
