@@ -11,7 +11,7 @@ using namespace steps;
 namespace {
 
 /// How much larger this scene's background is drawn than that of the others.
-constexpr float CLOSER = 1.15f;
+constexpr float CLOSER = 1.3f;
 constexpr float INTRO_SECONDS = 0.3f;
 /// From this frame on the chip is out, and the tweezers go on by themselves.
 constexpr int CHIP_FREE_FRAME = 30;

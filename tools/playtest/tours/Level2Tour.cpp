@@ -1,0 +1,231 @@
+#include "tools/playtest/tours/Level2Tour.h"
+
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/skeleton/Armature.h"
+#include "tools/playtest/tours/LevelPlayer.h"
+
+namespace playtest {
+namespace {
+
+constexpr int LEVEL_INDEX = 1;
+
+Armature* seeSkeleton(const std::string& namePrefix) {
+    return see<Armature>(
+        [&](Armature& each) { return each.getSkeletonName().starts_with(namePrefix); });
+}
+
+std::vector<Sprite*> seePictures(const std::string& frame) {
+    const SpriteFrame* wanted = SpriteFrameCache::get().findFrame(frame);
+    return seeAll<Sprite>([&](Sprite& each) { return wanted && each.getSpriteFrame() == wanted; });
+}
+
+bool sees(const std::string& frame) {
+    return !seePictures(frame).empty();
+}
+
+class NoseSurgeon {
+public:
+    explicit NoseSurgeon(Tour& tour) : _tour(tour), _player(tour) {}
+
+    void play() {
+        const int model = _player.waitForScene(0)->getModel();
+        _tour.setInterruptible(true);
+        prepare();
+        open(model);
+        mend();
+        dress();
+        _player.waitForCelebrationAndMap();
+    }
+
+private:
+    void prepare() {
+        begin("xray");
+        _player.use("xray");
+        _tour.waitUntil("the finding", [] { return sees("l2_xray_3.png"); });
+        _tour.shot("finding");
+
+        begin("syringe");
+        _player.use("syringe");
+        inject();
+
+        begin("icepack");
+        rub("icepack");
+        expectGone("level2_Body", "swelling");
+
+        begin("cloth");
+        _player.use("cloth");
+        _tour.expect(sees("cloth_nose.png"), "the cloth lies on the patient");
+
+        begin("light");
+        _player.use("light");
+        _tour.expect(sees("light.png"), "the lamp shines");
+        collectReward();
+    }
+
+    void inject() {
+        const Weak<Armature> syringe = seeSkeleton("syringe");
+        for (int tap = 0; tap < 3; ++tap) {
+            _tour.waitUntil("the syringe to wait for a tap",
+                            [&] { return syringe && syringe->getAnimation().isPaused(); });
+            if (tap != 1) _tour.shot("push");
+            _tour.tap(middleOf(syringe->getDisplay("plunger")));
+        }
+        _tour.waitUntil("the syringe to go", [&] { return !syringe; });
+    }
+
+    void open(int model) {
+        _player.waitForScene(1);
+        _tour.expect(seeSkeleton(format("level2_Face_%d", model)), "it is the same child");
+        begin("cotton");
+        rub("cotton");
+
+        begin("knife");
+        _player.use("knife");
+        const Weak<Node> incision = see("incision");
+        pullDown("knife_in_use");
+        _tour.expectEqual(incision->getScale(), 1.f, "the incision's scale");
+        // Before another tool is released, which would end it too.
+        _player.expectNoLoopingSound();
+
+        begin("scissors1");
+        _player.use("scissors1");
+        begin("scissors2");
+        _player.use("scissors2");
+        _tour.waitUntil("the cut to open", [&] { return incision->getScaleX() == 1.5f; });
+        collectReward();
+    }
+
+    void mend() {
+        _player.waitForScene(2);
+        _tour.shot("zoom");
+        _tour.waitUntil("the magnifying glass", [] { return seeSkeleton("nose_wound"); });
+        begin("tweezers");
+        _player.use("tweezers");
+        pullChip();
+
+        begin("bb");
+        expectGone("tweezers_nose", "chip");
+        squeezeCream();
+        expectGone("nose_wound", "nose_wound");
+
+        begin("ridge");
+        _player.use("ridge");
+        _tour.expect(sees("ridge_big.png"), "the splint is on");
+        collectReward();
+    }
+
+    void pullChip() {
+        const Weak<Armature> tweezers = seeSkeleton("tweezers_nose");
+        const auto frame = [&] { return tweezers->getAnimation().getCurrentFrame(); };
+        const auto pull = [&](float distance) {
+            const Vec2 grip = middleOf(tweezers->getDisplay("tweezers"));
+            _tour.drag(grip, grip + Vec2(distance, 0), Hand::CAREFUL);
+        };
+        _tour.shot("grip");
+        pull(40);
+        _tour.expectEqual(frame(), 1, "the frame after a push the wrong way");
+        pull(-30);
+        _tour.expect(frame() > 1 && tweezers->getAnimation().isPaused(), "letting go is a rest");
+        pull(-130);
+        _tour.shot("chip out");
+    }
+
+    void dress() {
+        _player.waitForScene(3);
+        begin("stitches");
+        for (int stitch = 1; stitch <= 4; ++stitch) {
+            _player.use("stitches");
+            if (stitch == 3) _tour.shot("needle");
+            _tour.waitUntil("a stitch", [&] { return sees(format("needle1_%d.png", stitch)); });
+        }
+
+        begin("bb");
+        squeezeCream();
+
+        _tour.step("buy the gauze");
+        begin("binder");
+        _player.use("binder");
+        pullDown("gauze_roll");
+
+        begin("infusion");
+        for (size_t bags = 1; bags <= 3; ++bags) {
+            _player.use("infusion");
+            _tour.expectEqual(seePictures("infusion_big.png").size(), bags, "the number of bags");
+        }
+        _tour.setInterruptible(false);
+        _tour.step("the end");
+        _player.collectReward();
+    }
+
+    void begin(const std::string& tool) {
+        _player.waitForTool(tool);
+        _tour.step(tool);
+    }
+
+    void collectReward() {
+        _tour.step("reward");
+        _player.collectReward();
+    }
+
+    void expectGone(const std::string& skeleton, const std::string& bone) {
+        _tour.expectEqual(seeSkeleton(skeleton)->getBone(bone)->getDrawnOpacity(), 0,
+                          "the opacity of " + bone);
+    }
+
+    void rub(const std::string& tool) {
+        _player.pickUp(tool);
+        _player.carryInto(_player.getTarget());
+        _tour.shot("rubbing");
+        _player.rub(_player.getTarget(), "the last stroke", [&] { return !_player.isHolding(); });
+        _tour.release();
+    }
+
+    /// In two goes, after a try the wrong way.
+    void pullDown(const std::string& name) {
+        const Weak<Node> handle = _tour.waitFor(name);
+        _tour.shot("handle");
+        const Vec2 start = middleOf(handle);
+        _tour.drag(start, start + Vec2(0, 40));
+        _tour.expect(middleOf(handle) == start, "it does not go up");
+        _tour.drag(start, start + Vec2(30, -90));
+        _tour.expect(middleOf(handle).distanceTo(start - Vec2(0, 90)) < 1, "it goes straight down");
+        _tour.shot("half way");
+        _tour.drag(middleOf(handle), middleOf(handle) - Vec2(0, 130));
+        _tour.expect(!handle, "it goes at the end of its way");
+    }
+
+    void squeezeCream() {
+        _player.use("bb");
+        _tour.waitUntil("the hand", [] { return sees("hand0.png"); });
+        const Weak<Armature> tube = seeSkeleton("bb");
+        const Vec2 from = middleOf(seePictures("hand0.png").front());
+        const Vec2 to = from + Vec2(40, 0);
+        _tour.press(from);
+        _tour.rubUntil("a blob", from, to,
+                       [&] { return tube->getAnimation().getCurrentFrame() > 55; });
+        _tour.shot("squeeze");
+        _tour.rubUntil("an empty tube", from, to, [&] { return !tube; });
+        _tour.release();
+    }
+
+    Tour& _tour;
+    LevelPlayer _player;
+};
+
+void playFromStory(Tour& tour) {
+    startLevel(tour, LEVEL_INDEX);
+    playLevel2(tour);
+}
+
+const Listed listed({.name = "level2",
+                     .summary = "Nose surgery, from its story to the map",
+                     .script = playFromStory,
+                     .interruptions = levelInterruptions()});
+
+}  // namespace
+
+void playLevel2(Tour& tour) {
+    NoseSurgeon(tour).play();
+}
+
+}  // namespace playtest
