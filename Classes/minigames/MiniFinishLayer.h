@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Classes/minigames/MiniPopup.h"
+
+/// Shows a finished mini-game's score, its best score and the gems earned.
+class MiniFinishLayer : public MiniPopup {
+public:
+    static MiniFinishLayer* create(MiniGameLayer* game);
+
+    using MiniPopup::init;
+    virtual bool init(MiniGameLayer* game);
+    void uiButtonCallback(Widget* sender, TouchEventType type) override;
+
+private:
+    void showNumber(const std::string& textName, int number);
+};
