@@ -16,8 +16,8 @@ std::string TimeFormat(unsigned seconds);
 /// What the mini-games share: the clock, the score, the three popups, the gems and the best score.
 ///
 /// A game's `init` begins with `initWithUI("", true)`, which leaves it paused behind its tips. It
-/// raises `_score` as it goes. When the player loses it calls `gameOver`, shows the mishap, and then
-/// calls `popupFinishLayer`; when the clock runs out, both are called for it.
+/// raises `_score` as it goes. When the player loses it calls `gameOver`, shows the mishap, and
+/// then calls `popupFinishLayer`; when the clock runs out, both are called for it.
 class MiniGameLayer : public namespaceWz::BaseGameLayer {
 public:
     /// Best scores are saved under these indices. The chooser offers the games up to `MOLE`.

@@ -127,7 +127,8 @@ bool MiniGamesScene::initAsync() {
     addChild(cover, POPUP_Z);
     cover->setCloseCallback([this] { init(); });
     for (const std::string sheet : SHEETS) {
-        cover->loadImageAsync(sheet + ".png", sheet + ".plist", SplashScreen::TextureResType::PLIST);
+        cover->loadImageAsync(sheet + ".png", sheet + ".plist",
+                              SplashScreen::TextureResType::PLIST);
     }
     for (const SkeletonFile& file : SKELETONS) {
         if (Files::exists(file.path)) cover->loadArmatureFileAsync(file.path);

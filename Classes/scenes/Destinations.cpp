@@ -1,6 +1,7 @@
 #include "Classes/scenes/Destinations.h"
 
 #include "Classes/Engine.h"
+#include "Classes/minigames/MiniGamesScene.h"
 #include "Classes/scenes/MapScene.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -12,7 +13,7 @@ void fadeToMap() {
 }
 
 void pushMiniGames() {
-    logError("there is no mini-game chooser");
+    Director::get().pushScene(MiniGamesScene::createScene());
 }
 
 }  // namespace destinations

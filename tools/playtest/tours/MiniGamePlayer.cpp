@@ -20,9 +20,9 @@ struct Rules {
 };
 
 constexpr Rules RULES[MiniGameLayer::GAME_COUNT] = {
-    {15, "fly", "Levels/VoiceOver/57.mp3"},   {75, "lotus leaf", "Levels/VoiceOver/59.mp3"},
-    {25, "Sort", "Levels/VoiceOver/58.mp3"},  {15, "bombs", "Levels/VoiceOver/62.mp3"},
-    {50, "food", "Levels/VoiceOver/61.mp3"},  {100, "cards", "Levels/VoiceOver/60.mp3"},
+    {15, "fly", "Levels/VoiceOver/57.mp3"},  {75, "lotus leaf", "Levels/VoiceOver/59.mp3"},
+    {25, "Sort", "Levels/VoiceOver/58.mp3"}, {15, "bombs", "Levels/VoiceOver/62.mp3"},
+    {50, "food", "Levels/VoiceOver/61.mp3"}, {100, "cards", "Levels/VoiceOver/60.mp3"},
 };
 
 constexpr int ROUND_SECONDS = 45;
@@ -93,8 +93,9 @@ void MiniGamePlayer::waitForTips() {
         return std::count(sounds.begin() + heardBefore, sounds.end(), RULES[_game].voice) > 0;
     });
     _tour.expectEqual(MiniGameLayer::getCurrentGameIndex(), _game, "the game's index");
-    _tour.expect(textOn<MiniTipsLayer>("text_tips").find(RULES[_game].wordOfTip) != std::string::npos,
-                 "the tip is this game's");
+    _tour.expect(
+        textOn<MiniTipsLayer>("text_tips").find(RULES[_game].wordOfTip) != std::string::npos,
+        "the tip is this game's");
     _gemsBefore = saved::gems();
     _bestBefore = bestScore();
 }
@@ -108,14 +109,16 @@ void MiniGamePlayer::passTips() {
     _tour.wait(4);
     _tour.shot("go");
     _tour.expect(see<MiniTipsLayer>(), "the countdown lasts five seconds");
-    _tour.waitUntil("the end of the countdown", [] { return !see<MiniTipsLayer>(); }, 1);
+    _tour.waitUntil(
+        "the end of the countdown", [] { return !see<MiniTipsLayer>(); }, 1);
     _tour.expectEqual(secondsLeft(), ROUND_SECONDS, "the clock at the start");
     _tour.expectEqual(score(), 0, "the score at the start");
 }
 
 void MiniGamePlayer::pause() {
     _tour.tap(middleOf(_tour.waitFor("btn_pause")));
-    _tour.waitUntil("the pause popup", [] { return see<MiniPauseLayer>(); }, 1);
+    _tour.waitUntil(
+        "the pause popup", [] { return see<MiniPauseLayer>(); }, 1);
 }
 
 void MiniGamePlayer::pauseAndResume(const std::function<void()>& whilePaused) {
@@ -130,7 +133,8 @@ void MiniGamePlayer::pauseAndResume(const std::function<void()>& whilePaused) {
     _tour.expectEqual(secondsLeft(), seconds, "the clock during a pause");
     _tour.expectEqual(score(), points, "the score during a pause");
     _tour.tapButton("btn_resume");
-    _tour.expect(!see<MiniPauseLayer>() && !see<MiniGameLayer>()->isGamePaused(), "the game goes on");
+    _tour.expect(!see<MiniPauseLayer>() && !see<MiniGameLayer>()->isGamePaused(),
+                 "the game goes on");
 }
 
 void MiniGamePlayer::expectNothingSaved() {
@@ -177,7 +181,8 @@ void MiniGamePlayer::watchCountUp(int gems) {
     _tour.wait(0.25);
     if (gems > 0) _tour.shot("the gem flies");
     for (int counted = 1; counted <= gems; ++counted) {
-        _tour.waitUntil("the next gem", [&] { return shown() == _gemsBefore + counted; }, 1);
+        _tour.waitUntil(
+            "the next gem", [&] { return shown() == _gemsBefore + counted; }, 1);
     }
     _tour.wait(1);
     _tour.expectEqual(shown(), _gemsBefore + gems, "the chooser's gems");
