@@ -9,6 +9,7 @@
 #include "Classes/scenes/MapScene.h"
 #include "engine/scene/Director.h"
 #include "tools/playtest/core/Tour.h"
+#include "tools/playtest/tours/MiniGamePlayer.h"
 
 namespace playtest {
 namespace {
@@ -128,8 +129,7 @@ void startAtMap(Tour& tour) {
 }
 
 void lookIntoMiniGames(Tour& tour) {
-    tour.waitUntil("the mini-game chooser",
-                   [] { return see<MiniGamesScene>() && !see("__SplashScreen__"); });
+    MiniGamePlayer::waitForChooser(tour);
     tour.tapButton("btn_back");
     tour.waitUntil("the way back", [] { return !see<MiniGamesScene>(); });
     tour.waitForTransition();
