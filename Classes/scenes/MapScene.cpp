@@ -23,6 +23,9 @@ constexpr const char* SKELETONS[] = {
 constexpr float INTRO_STEP = 5;
 constexpr float GLIDE_TO_CAR_STEP = 10;
 
+/// A map that replaces another needs the skeletons that the old one would take with it.
+int mapsAlive = 0;
+
 std::string skeletonFile(const char* name) {
     return format("MapScene/%s/%s.ExportJson", name, name);
 }
@@ -50,7 +53,12 @@ MapScene* MapScene::backFromLevel6(ADS_TYPE type) {
     return createMap(type, true);
 }
 
+MapScene::MapScene(bool fromLevel6) : _fromLevel6(fromLevel6) {
+    ++mapsAlive;
+}
+
 MapScene::~MapScene() {
+    if (--mapsAlive > 0) return;
     for (const char* name : SKELETONS) ArmatureStore::remove(skeletonFile(name));
 }
 

@@ -23,7 +23,7 @@ public:
     /// A map whose album icon draws attention to the new photo.
     static MapScene* backFromLevel6(ADS_TYPE type);
 
-    explicit MapScene(bool fromLevel6) : _fromLevel6(fromLevel6) {}
+    explicit MapScene(bool fromLevel6);
     ~MapScene() override;
     using WzWidgetLayer::initAsync;
     bool initAsync(ADS_TYPE type);
@@ -87,6 +87,8 @@ private:
     // map/Unlocking.cpp
     void initBubble(unsigned level, bool unlocked);
     void fillBubble(Widget* bubble, int level);
+    /// The bubble covers a level's button, but hears of a touch after it.
+    bool isOnLockBubble(Vec2 worldPoint) const;
     bool loadUnlockLevelInfo(unsigned level);
     void showUnlockTipsArrow();
     void uiUnlockCallback(const Widget* sender, TouchEventType type);

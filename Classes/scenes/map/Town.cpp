@@ -99,7 +99,7 @@ void MapScene::addLevelButton(const Value& object, Size buttonSize) {
 
 void MapScene::initTouchListener() {
     _contentLayer->addTouchListener({.began = [this](const Touch& touch) {
-        if (_scrollMap->isMapScrolling()) return false;
+        if (_scrollMap->isMapScrolling() || isOnLockBubble(touch.location)) return false;
         for (const Sprite* button : _levelButtons) {
             if (!button->containsWorldPoint(touch.location)) continue;
             clickedLevel(button);

@@ -98,6 +98,13 @@ void MapScene::fillBubble(Widget* bubble, int level) {
     showLevelPicture(bubble, "title", level);
 }
 
+bool MapScene::isOnLockBubble(Vec2 worldPoint) const {
+    return _lockBubble && _lockBubble->find([worldPoint](Node& node) {
+        auto* widget = dynamic_cast<Widget*>(&node);
+        return widget && widget->isHitAt(worldPoint);
+    });
+}
+
 bool MapScene::loadUnlockLevelInfo(unsigned level) {
     const QuorCSVParse* table = QuorCSVParse::create(PRICE_TABLE);
     if (!table) {

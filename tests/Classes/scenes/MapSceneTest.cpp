@@ -45,7 +45,8 @@ TEST_F(TownMap, AsksNoMoreCoinsForALevelThanTheOneBeforePays) {
     for (int level = 1; level <= 5; ++level) {
         int pay = 0;
         for (unsigned row = 1; row < rewards->getRows(); ++row) {
-            if (!std::string(rewards->getData(row, 0)).starts_with(format("level%d_", level))) continue;
+            if (!std::string(rewards->getData(row, 0)).starts_with(format("level%d_", level)))
+                continue;
             for (int tool = 1; tool <= rewards->getCols() / 2; ++tool) {
                 pay += std::atoi(rewards->getData(row, tool));
             }
@@ -67,11 +68,13 @@ TEST_F(TownMap, OpensAPaidLevelAtOnceWithoutItsBanner) {
 
 TEST_F(TownMap, OffersNoLevelWithoutItsPrices) {
     namespace fs = std::filesystem;
-    const fs::path baked = fs::absolute(Files::getAssetRoot());
+    const fs::path baked = fs::canonical(Files::getAssetRoot());
     writeAsset("placeholder", "");
-    fs::copy(baked, Files::getAssetRoot(),
-             fs::copy_options::recursive | fs::copy_options::create_symlinks);
-    fs::remove(Files::fullPath("MapScene/Level_Unlock.csv"));
+    for (const auto& file : fs::recursive_directory_iterator(baked)) {
+        const fs::path twin = Files::fullPath(file.path().lexically_relative(baked));
+        if (file.is_directory()) fs::create_directory(twin);
+        else if (twin.filename() != "Level_Unlock.csv") fs::create_symlink(file, twin);
+    }
 
     open(MapScene::create(ADS_TYPE::INTERSTITIAL));
     EXPECT_FALSE(find("btn_unlock"));

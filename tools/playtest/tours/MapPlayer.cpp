@@ -23,7 +23,8 @@ void bringIntoView(Tour& tour, int level) {
 
     for (int i = 0; i < MOST_DRAGS && std::abs(way()) > NEAR_ENOUGH; ++i) {
         const float before = way();
-        tour.drag(grip, grip + Vec2(0, std::clamp(before, -LONGEST_DRAG, LONGEST_DRAG)), Hand::FAST);
+        tour.drag(grip, grip + Vec2(0, std::clamp(before, -LONGEST_DRAG, LONGEST_DRAG)),
+                  Hand::FAST);
         if (way() == before) break;
     }
     tour.expect(isOnScreen(levelButton(level)), "the level's button is in view");

@@ -5,12 +5,12 @@
 #include "Classes/VisibleRect.h"
 #include "Classes/libs/qob_extends/WzFireworks.h"
 #include "Classes/libs/qob_extends/WzPopups.h"
-#include "Classes/scenes/MapScene.h"
 #include "Classes/scenes/ShopScene.h"
 #include "Classes/scenes/StoryScene.h"
 #include "Classes/scenes/map/MapCar.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/Armature.h"
+#include "engine/tilemap/TileMap.h"
 #include "engine/ui/ImageView.h"
 #include "tools/playtest/core/Tour.h"
 #include "tools/playtest/tours/Home.h"
@@ -42,7 +42,8 @@ void startWith(Tour& tour, int gems, int coins) {
 }
 
 void watchTheIntro(Tour& tour) {
-    tour.startAt(MapScene::createScene(ADS_TYPE::INTERSTITIAL));
+    tour.launch();
+    tour.tapButton("btn_play");
     tour.waitUntil("the town", [] { return see<TileMap>(); });
     tour.step("the intro");
     tour.expect(isOnScreen(levelButton(LAST_LEVEL)) && !isOnScreen(levelButton(0)),
