@@ -7,6 +7,8 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work XDG_RUNTIME_DIR=$work QUILLDALE_LOG=debug
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+# D-Bus and the graphics driver keep memory to the end; the tours look for leaks of our own.
+export ASAN_OPTIONS=detect_leaks=0
 
 fail() {
     echo "FAILED: $1. The game said:" >&2
