@@ -1,6 +1,7 @@
 // CustomLevelLayer: its calls up to the levels' first scenes.
 
 #include "Classes/framework/CustomLevelLayer.h"
+#include "Classes/levels/level1/Level1.h"
 #include "Classes/levels/level2/Level2.h"
 
 namespace {
@@ -20,7 +21,7 @@ CustomLevelLayer* createLevel(int model) {
 const std::array<CustomLevelLayer::Creator, CustomLevelLayer::LEVEL_COUNT>
     CustomLevelLayer::s_levelCreators = {
         // Drowning rescue
-        noLevel,
+        createLevel<Level1>,
         // Nose surgery
         createLevel<Level2>,
         // Injection

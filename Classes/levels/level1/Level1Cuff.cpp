@@ -1,0 +1,149 @@
+// Level1: the blood pressure, from the zoom onto the arm to the reading of the gauge.
+
+#include "Classes/levels/level1/Level1.h"
+#include "Classes/levels/level1/Level1_index.h"
+#include "Classes/levels/steps/Steps.h"
+
+using namespace rescue;
+
+namespace {
+
+constexpr char CUFF[] = "sphygmomanometer";
+constexpr char AIR[] = "air0";
+enum CuffMovement { SWELL = 0, MEASURE = 1, SQUEEZE = 2 };
+
+constexpr Vec2 ARROW_PLACE{350, 750};
+constexpr Size CUFF_AREA{200, 200};
+constexpr Vec2 GAUGE_PLACE{320, 580};
+constexpr Vec2 BULB_PLACE{290, 550};
+constexpr Vec2 BULB_HINT{520, 310};
+constexpr int CUFF_Z = 5;
+
+constexpr float ZOOM = 1.9f;
+constexpr float ZOOM_SECONDS = 0.5f;
+constexpr Vec2 BACKGROUND_PLACE{320, 480};
+constexpr Vec2 BACKGROUND_SHIFT{-100, 400};
+constexpr Vec2 BODY_SHIFT{-100, 650};
+
+constexpr int PUMPS = 6;
+/// The movement that measures takes back what six pumps have added.
+constexpr float SWELL_PER_PUMP = 0.07f;
+constexpr float DEGREES_PER_PUMP = 40;
+constexpr float SWELL_SECONDS = 0.25f;
+
+void glide(Node* node, float scale, Vec2 designPoint) {
+    node->stopAllActions();
+    node->runAction(act::together(act::scaleTo(ZOOM_SECONDS, scale),
+                                  act::moveTo(ZOOM_SECONDS, inWorld(designPoint))));
+}
+
+void holdFirstPose(Armature* skeleton, CuffMovement movement) {
+    skeleton->getAnimation().play(movement);
+    skeleton->getAnimation().stop();
+}
+
+}  // namespace
+
+void Level1::initCuff() {
+    _cuffArrow = place(*this, Sprite::create("Levels/arrow.png"), ARROW_PLACE, 2);
+    _cuffArea = Rect::around(_cuffArrow->getPosition(), CUFF_AREA);
+    _cuffArrow->runAction(act::forever(act::thereAndBack(act::moveBy(0.3f, {50, 0}))));
+    _cuffArrow->setVisible(false);
+
+    _cuff = addTool(_tray, {CUFF, "sphygmomanometer_icon", "sphygmomanometer_icon", {220, 150}});
+    _cuff->setEnable(true);
+    initToolDelegate(_cuff, 0);
+}
+
+void Level1::zoom(float scale, Vec2 backgroundOffset, Vec2 bodyOffset) {
+    glide(_background, scale, BACKGROUND_PLACE + backgroundOffset);
+    glide(_body, scale, BODY_PLACE + bodyOffset);
+}
+
+void Level1::changeBigAnimation() {
+    zoom(ZOOM, BACKGROUND_SHIFT, BODY_SHIFT);
+    _background->runAfter(ZOOM_SECONDS, [this] { showCloseUp(); });
+}
+
+void Level1::showCloseUp() {
+    // A quick hand has placed the cuff by now.
+    _cuffArrow->setVisible(!_gauge);
+    if (_closeUp) return;
+    _closeUp = Level1_index::create(_model);
+    addToContentLayer(_closeUp, 1);
+}
+
+void Level1::changeSmallAnimation(SpaTool* tool, bool keep) {
+    if (!keep) setToolDoneWithoutImage(tool, false);
+    tool->setEnable(false);
+    tool->endEvent();
+    _cuffArrow->setVisible(false);
+    if (_closeUp) std::exchange(_closeUp, nullptr)->removeFromParent();
+    zoom(1, {}, {});
+    _background->runAfter(ZOOM_SECONDS, [this, tool, keep] {
+        tool->setEnable(keep);
+        if (!keep) switchSpaTool(true);
+    });
+}
+
+void Level1::placeCuff() {
+    takeFromHand(_cuff);
+    _cuff->setVisible(false);
+    _cuffArrow->setVisible(false);
+    _skeletons.load({CUFF});
+    playSound(sounds::PLACE);
+    addSphy2Arm();
+}
+
+void Level1::addSphy2Arm() {
+    _gauge = place(*this, Armature::create(CUFF), GAUGE_PLACE, CUFF_Z);
+    _bulb = place(*this, WzArmature::create(CUFF), BULB_PLACE, CUFF_Z);
+    if (!_gauge || !_bulb) return;
+    holdFirstPose(_gauge, SWELL);
+    holdFirstPose(_bulb, SQUEEZE);
+    setBoneOpacity(_bulb, AIR, 0);
+    showIndicator(inWorld(BULB_HINT), Direction::Right);
+    _bulb->setTouchEnable([this](const Touch& touch) { return pump(touch); });
+    _bulb->getAnimation().setCompleteHandler([this] { onPumpEnded(); });
+}
+
+bool Level1::pump(const Touch& touch) {
+    if (!steps::isOnBone(_bulb, "sphygmomanometer_air", touch)) return false;
+    playSound(CLOTH_SOUND);
+    if (++_pumpCount > PUMPS) {
+        _bulb->disableTouch();
+        return false;
+    }
+    if (_pumpCount == PUMPS) dismissIndicator();
+    setBoneOpacity(_bulb, AIR, 255);
+    if (!_bulb->getAnimation().isPlaying()) _bulb->getAnimation().play(SQUEEZE, Loop::Once);
+    if (!_gauge->getAnimation().isPlaying()) _gauge->getAnimation().play(SWELL);
+    inflateCuff();
+    return true;
+}
+
+/// Every pump shows, also one that comes while the last is still being played.
+void Level1::inflateCuff() {
+    const float swell = 1 + SWELL_PER_PUMP * static_cast<float>(_pumpCount);
+    if (Bone* cuff = _gauge->getBone("cuff")) {
+        cuff->stopAllActions();
+        cuff->runAction(act::scaleTo(SWELL_SECONDS, swell));
+    }
+    if (Bone* needle = _gauge->getBone("needle")) {
+        needle->runAction(act::rotateBy(SWELL_SECONDS, DEGREES_PER_PUMP));
+    }
+}
+
+void Level1::onPumpEnded() {
+    if (_pumpCount < PUMPS) return holdFirstPose(_gauge, SWELL);
+    playSound("Sounds/Level1/xray.mp3");
+    _gauge->getAnimation().play(MEASURE);
+    _gauge->getAnimation().setCompleteHandler([this] { takeCuffOff(); });
+}
+
+void Level1::takeCuffOff() {
+    _gauge->removeFromParent();
+    _bulb->removeFromParent();
+    _cuff->setVisible(true);
+    changeSmallAnimation(_cuff, false);
+}

@@ -1,0 +1,23 @@
+#include "Classes/levels/level1/Level1_index.h"
+
+#include "Classes/AdapterScreen.h"
+
+Level1_index* Level1_index::create(int model) {
+    auto* closeUp = makeRef<Level1_index>();
+    return closeUp->init(model) ? closeUp : nullptr;
+}
+
+bool Level1_index::init(int model) {
+    if (!WzWidgetLayer::init()) return false;
+    _model = model;
+    setBackground("Levels/Level1/BG_level1_1.png");
+    initModel();
+    return true;
+}
+
+void Level1_index::initModel() {
+    auto* arm = Sprite::create(format("Levels/Level1/body_%d_level1_1.png", _model));
+    if (!arm) return;
+    _G_SetPosition(arm, 320, 480);
+    addToBgLayer(arm, 0);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Classes/framework/CustomLevelLayer.h"
+
+/// The close-up of the patient's arm, on which the first scene puts its blood-pressure cuff.
+class Level1_index : public CustomLevelLayer {
+public:
+    static Level1_index* create(int model);
+
+    using CustomLevelLayer::init;
+    virtual bool init(int model);
+    int getToolsNumber() const override { return 0; }
+    int getSceneIndex() const override { return 0; }
+
+private:
+    void initModel();
+};

@@ -1,0 +1,319 @@
+#include "tools/playtest/tours/Level1Tour.h"
+
+#include <algorithm>
+
+#include "Classes/SavedData.h"
+#include "Classes/VisibleRect.h"
+#include "Classes/levels/level1/Level1_index.h"
+#include "Classes/libs/qob_extends/WzFireworks.h"
+#include "engine/skeleton/Armature.h"
+#include "tools/playtest/tours/LevelPlayer.h"
+
+namespace playtest {
+namespace {
+
+constexpr int LEVEL_REWARD = 270;
+/// How far a hint's picture may lie from what it points at.
+constexpr float HINT_REACH = 30;
+
+Armature* seeSkeleton(const std::string& name) {
+    return see<Armature>([&name](Armature& each) { return each.getSkeletonName() == name; });
+}
+
+Armature* seePatient() {
+    const auto patients = seeAll<Armature>(
+        [](Armature& each) { return each.getSkeletonName().starts_with("level1_Body"); });
+    return patients.back();
+}
+
+std::vector<Node*> hints() {
+    return LevelPlayer::scene()->getIndicatorLayer()->getChildren();
+}
+
+void expectHintAt(Tour& tour, const Rect& target, const std::string& what) {
+    tour.expectEqual(hints().size(), 1u, "the number of hints for " + what);
+    const Rect near = Rect::around(
+        target.center(), {target.size.width + 2 * HINT_REACH, target.size.height + 2 * HINT_REACH});
+    tour.expect(hints().front()->getWorldBox().intersects(near), "the hint points at " + what);
+}
+
+Rect boxOf(const Armature* skeleton, const std::string& bone) {
+    return skeleton->getDisplay(bone)->getWorldBox();
+}
+
+void shotAfter(Tour& tour, double seconds, const std::string& name) {
+    tour.wait(seconds);
+    tour.shot(name);
+}
+
+void expectDone(Tour& tour, int tools) {
+    tour.expectEqual(LevelPlayer::scene()->getToolsDoneCount(), tools, "the count of done tools");
+}
+
+void measureBloodPressure(Tour& tour, LevelPlayer& player) {
+    const auto holdCuffUp = [&] {
+        player.pickUp("sphygmomanometer");
+        tour.waitUntil("the close-up", [] { return see<Level1_index>(); });
+    };
+    tour.step("let go of the cuff too soon");
+    holdCuffUp();
+    tour.release();
+    tour.expect(!see<Level1_index>(), "the close-up has gone");
+    expectDone(tour, 0);
+
+    tour.step("put the cuff on");
+    holdCuffUp();
+    tour.shot("the arm");
+    player.carryTo(VisibleRect::center() + Vec2(80, 265));
+    tour.release();
+
+    tour.step("pump");
+    const auto cuffs = seeAll<Armature>([](Armature& each) { return each.getBone("air0"); });
+    tour.expectEqual(cuffs.size(), 2u, "the number of the cuff's skeletons");
+    const Rect bulb = boxOf(cuffs.front(), "sphygmomanometer_air");
+    const Weak<Armature> gauge = cuffs.back();
+    for (int pump = 1; pump <= 6; ++pump) {
+        expectHintAt(tour, bulb, "the bulb");
+        const float width = boxOf(gauge, "cuff").size.width;
+        const float reading = gauge->getBone("needle")->getRotation();
+        tour.tap(bulb.center());
+        if (pump == 3) tour.shot("pumping");
+        tour.wait(0.4);
+        tour.expect(boxOf(gauge, "cuff").size.width > width, "the cuff swells");
+        tour.expect(gauge->getBone("needle")->getRotation() > reading, "the needle climbs");
+    }
+    tour.step("read the gauge");
+    tour.tap(bulb.center());  // One too many.
+    shotAfter(tour, 1.5, "the reading");
+    player.waitForTool("needletube");
+    expectDone(tour, 1);
+}
+
+void inject(Tour& tour, LevelPlayer& player) {
+    tour.step("insert the needle");
+    player.pickUp("needletube");
+    shotAfter(tour, 0.1, "needle in hand");
+    player.carryInto(player.getTarget());
+    tour.release();
+    shotAfter(tour, 0.3, "ouch");
+    for (int push = 1; push <= 2; ++push) {
+        tour.waitUntil("the arrow at the plunger", [] { return !hints().empty(); });
+        tour.step(format("push the plunger %d", push));
+        const Armature* needle = seeSkeleton("needletube");
+        const Rect plunger = boxOf(needle, "plunger");
+        expectHintAt(tour, plunger, "the plunger");
+        tour.tap(plunger.center());
+        tour.tap(plunger.center());  // Does not count while it moves.
+        tour.wait(0.3);
+        tour.expect(boxOf(needle, "plunger").midX() > plunger.midX(), "the plunger goes in");
+    }
+    player.waitForTool("stethoscope");
+    expectDone(tour, 2);
+}
+
+void listenToHeart(Tour& tour, LevelPlayer& player) {
+    tour.step("listen to the heart");
+    player.pickUp("stethoscope");
+    tour.slideBy({0, 120});
+    tour.shot("stethoscope in hand");
+    player.carryInto(boxOf(seePatient(), "torso"));
+    tour.release();
+    tour.expect(seeSkeleton("stethoscope"), "the stethoscope is on the chest");
+    shotAfter(tour, 1.1, "heartbeat");
+    player.collectReward();
+}
+
+bool isDebris(Node& node) {
+    return node.getName() == "grass" || node.getName() == "ironwire" || node.getName() == "paper";
+}
+
+bool isFull(const Node* tweezers) {
+    return tweezers->getUserObject().asString() == "full";
+}
+
+Vec2 dishPlace() {
+    return {VisibleRect::center().x - 180, 280};
+}
+
+void expectNothingSpilt(Tour& tour) {
+    for (Node* bit : seeAll<Node>(isDebris)) {
+        const Rect around = bit->getParent()->getWorldBox();
+        tour.expect(around.contains(bit->getWorldBox().center()), "no bit misses the dish");
+    }
+}
+
+void clearNose(Tour& tour, LevelPlayer& player) {
+    tour.step("look into the nose");
+    const Ptr<TreatmentTool> magnifier = player.pickUp("magnifyingglass");
+    const Rect nose = boxOf(seePatient(), "nose");
+    expectHintAt(tour, nose, "the nose");
+    tour.shot("magnifier in hand");
+    player.carryInto(player.getTarget());
+    tour.expect(nose.contains(middleOf(magnifier->getUseImg()->getChildren().front())),
+                "the lens lies on the nose");
+    shotAfter(tour, 0.1, "magnifying");
+    const Ptr<TreatmentTool> tweezers = player.waitForTool("tweezers");
+    const Node* closeUp = see<Node>(isDebris)->getParent();
+
+    for (size_t left = 4; left > 0; --left) {
+        tour.step(format("pick out debris %zu", 5 - left));
+        const auto bits =
+            seeAll<Node>([&](Node& each) { return each.getParent() == closeUp && isDebris(each); });
+        tour.expectEqual(bits.size(), left, "the number of bits in the nose");
+        const Vec2 topmost = middleOf(bits.front());
+        player.pickUp("tweezers");
+        player.carryTo(topmost, [&] { return isFull(tweezers); });
+        tour.expect(isFull(tweezers), "the tweezers hold something");
+        if (left == 4) {  // Letting go loses nothing.
+            tour.release();
+            player.pickUp("tweezers");
+        }
+        if (left == 1) tour.shot("the last bit");
+        player.carryTo(dishPlace(), [&] { return !isFull(tweezers); });
+        expectNothingSpilt(tour);
+    }
+    expectDone(tour, 2);
+}
+
+void clearMouth(Tour& tour, LevelPlayer& player) {
+    player.waitForTool("clamp");
+    tour.step("open the mouth a little");
+    player.use("clamp");
+    expectDone(tour, 2);
+    expectHintAt(tour, player.waitForTool("clamp")->getWorldBox(), "the clamp");
+    tour.step("open the mouth wide");
+    player.use("clamp");
+    player.waitForTool("longtweezers");
+
+    tour.step("take the pit out");
+    const Ptr<TreatmentTool> tweezers = player.pickUp("longtweezers");
+    const Rect mouth = boxOf(seePatient(), "mouth");
+    expectHintAt(tour, mouth, "the mouth");
+    shotAfter(tour, 0.2, "long tweezers in hand");
+    player.carryInto(mouth, [&] { return isFull(tweezers); });
+    tour.shot("the pit");
+    player.carryTo(dishPlace());
+    player.collectReward();
+}
+
+int countWetPlaces() {
+    return static_cast<int>(std::ranges::count_if(seePatient()->getBones(), [](Bone* bone) {
+        return bone->getName().starts_with("wet") && bone->getOpacity() > 0;
+    }));
+}
+
+void dry(Tour& tour) {
+    for (int rub = 1; rub <= 3; ++rub) {
+        tour.waitUntil("the hand", [] { return !hints().empty(); });
+        tour.step(format("dry %d", rub));
+        const Rect chest = boxOf(seePatient(), "torso");
+        const Vec2 fingertip = hints().front()->getWorldBox().at(anchor::RIGHT);
+        tour.expect(chest.contains(fingertip), "the hand points at the chest");
+        const int wetPlaces = countWetPlaces();
+        tour.tap(fingertip);
+        tour.tap(fingertip);  // Does not count while the towel rubs.
+        shotAfter(tour, 0.25 * rub, "rubbing");
+        tour.wait(1.2 - 0.25 * rub);
+        tour.expect(countWetPlaces() < wetPlaces, "the patient is drier");
+    }
+    tour.expectEqual(countWetPlaces(), 0, "the number of wet places");
+}
+
+void revive(Tour& tour, LevelPlayer& player) {
+    player.waitForTool("defibrillator");
+    tour.step("defibrillator");
+    player.pickUp("defibrillator");
+    tour.shot("defibrillator in hand");
+    player.carryInto(player.getTarget());
+    tour.release();
+    shotAfter(tour, 1.3, "charging");
+    shotAfter(tour, 0.9, "snap");
+    player.waitForTool("oxygen");
+    tour.wait(0.3);
+
+    tour.step("oxygen");
+    player.pickUp("oxygen");
+    tour.slideBy({0, 200});
+    tour.shot("mask in hand");
+    player.carryInto(player.getTarget());
+    tour.release();
+    shotAfter(tour, 1.6, "breathing");
+    shotAfter(tour, 2.2, "well again");
+    player.collectReward();
+}
+
+void level1(Tour& tour) {
+    startLevel(tour, 0);
+    tour.setInterruptible(true);
+    playLevel1(tour);
+}
+
+/// The next patient needs the whole treatment, wherever the last was left.
+void level1AfterLeaving(Tour& tour) {
+    using Play = void (*)(Tour&, LevelPlayer&);
+    const Play halfTreatments[] = {
+        [](Tour& tour, LevelPlayer& player) {
+            measureBloodPressure(tour, player);
+            player.use("needletube");
+            tour.waitUntil("the arrow at the plunger", [] { return !hints().empty(); });
+            tour.tap(boxOf(seeSkeleton("needletube"), "plunger").center());
+        },
+        [](Tour&, LevelPlayer& player) {
+            player.use("magnifyingglass");
+            const Ptr<TreatmentTool> tweezers = player.pickUp("tweezers");
+            player.carryTo(middleOf(see<Node>(isDebris)), [&] { return isFull(tweezers); });
+            player.carryTo(dishPlace(), [&] { return !isFull(tweezers); });
+        },
+        [](Tour& tour, LevelPlayer&) {
+            tour.tap(boxOf(seePatient(), "torso").center());
+            tour.waitUntil("the hand", [] { return !hints().empty(); });
+        },
+    };
+    startLevel(tour, 0);
+    LevelPlayer player(tour);
+    for (int scene = 0; const Play play : halfTreatments) {
+        player.waitForScene(scene++);
+        play(tour, player);
+        tour.release();
+        for (const char* button : {"btn_skip", "btn_yes", "btn_ok"}) tour.tapButton(button);
+    }
+    tour.wait(0.3);
+    tour.expect(!see<namespaceWz::WzFireworks>(), "skipped scenes are not celebrated");
+    player.waitForMap();
+    startLevel(tour, 0);
+    playLevel1(tour);
+}
+
+const Listed listed({.name = "level1",
+                     .summary = "Plays the drowning rescue",
+                     .script = level1,
+                     .hasPatient = true,
+                     .interruptions = levelInterruptions()});
+const Listed again({.name = "level1-again",
+                    .summary = "Leaves each scene of the rescue half done, then plays it afresh",
+                    .script = level1AfterLeaving});
+
+}  // namespace
+
+void playLevel1(Tour& tour) {
+    LevelPlayer player(tour);
+    player.waitForScene(0);
+    const int coins = saved::coins();
+    measureBloodPressure(tour, player);
+    inject(tour, player);
+    listenToHeart(tour, player);
+
+    player.waitForScene(1);
+    clearNose(tour, player);
+    clearMouth(tour, player);
+
+    player.waitForScene(2);
+    dry(tour);
+    revive(tour, player);
+
+    tour.step("celebrate");
+    player.waitForCelebrationAndMap(false);
+    tour.expectEqual(saved::coins(), coins + LEVEL_REWARD, "the coin balance");
+}
+
+}  // namespace playtest
