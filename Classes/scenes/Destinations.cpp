@@ -13,7 +13,7 @@ void fadeToMap() {
 }
 
 void pushMiniGames() {
-    Director::get().pushScene(MiniGamesScene::createScene());
+    Director::get().pushScene(MiniGamesScene::createScene(), FADE_SECONDS);
 }
 
 }  // namespace destinations
