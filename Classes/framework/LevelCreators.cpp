@@ -3,6 +3,7 @@
 #include "Classes/framework/CustomLevelLayer.h"
 #include "Classes/levels/level1/Level1.h"
 #include "Classes/levels/level2/Level2.h"
+#include "Classes/levels/level3/Level3.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ const std::array<CustomLevelLayer::Creator, CustomLevelLayer::LEVEL_COUNT>
         // Nose surgery
         createLevel<Level2>,
         // Injection
-        noLevel,
+        createLevel<Level3>,
         // Arm surgery
         noLevel,
         // Chest surgery

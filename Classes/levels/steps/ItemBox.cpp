@@ -12,6 +12,9 @@
 namespace steps {
 namespace {
 
+/// Small enough that the child sees which design is behind it.
+constexpr float BADGE_SCALE = 0.65f;
+
 /// Sets what a press does, and the badge that tells so.
 void setOffer(Button* button, ItemBox::Offer offer) {
     button->setTag(offer);
@@ -20,6 +23,7 @@ void setOffer(Button* button, ItemBox::Offer offer) {
     const Size size = button->getContentSize();
     Sprite* badge = makePicture(offer == ItemBox::FOR_VIDEO ? "free.png" : "lock.png",
                                 {size.width / 2, size.height}, anchor::TOP);
+    if (badge) badge->setScale(BADGE_SCALE);
     button->addChild(badge, 0, CustomLevelLayer::LOCK_TAG);
 }
 

@@ -1,0 +1,202 @@
+#include "tools/playtest/tours/Level3.h"
+
+#include <algorithm>
+
+#include "Classes/SavedData.h"
+#include "Classes/VisibleRect.h"
+#include "Classes/levels/level3/Level3.h"
+#include "Classes/levels/steps/Handling.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/skeleton/Armature.h"
+#include "tools/playtest/tours/ItemBoxPlayer.h"
+#include "tools/playtest/tours/LevelPlayer.h"
+
+namespace playtest {
+namespace {
+
+constexpr int LEVEL_INDEX = 2;
+
+Armature* body() {
+    return see<Level3>()->getBody();
+}
+
+Sprite* arrow() {
+    const auto& arrows = LevelPlayer::scene()->getIndicatorLayer()->getChildren();
+    return arrows.empty() ? nullptr : dynamic_cast<Sprite*>(&*arrows.front());
+}
+
+bool isShakeHintShown() {
+    return see<Sprite>([](Sprite& each) {
+        return each.getSpriteFrame() == SpriteFrameCache::get().findFrame("title_shake.png");
+    });
+}
+
+/// Straight along the tray, as a child would.
+void dragOntoNeighbour(Tour& tour, LevelPlayer& player, const std::string& name) {
+    const Ptr<TreatmentTool> tool = player.waitForTool(name);
+    const Vec2 from = tour.aimAt(tool);
+    const Vec2 to{tool->getRects().begin()->second.center().x, from.y};
+    tour.press(from);
+    tour.slideTo((from * 3 + to) / 4, Hand::CAREFUL);
+    tour.shot("carry " + name);
+    tour.expect(tool->getBoneRectCount() == 1, '"' + name + "\" starts outside its target");
+    tour.slideTo(to, Hand::CAREFUL);
+    tour.release();
+    tour.expect(tool->getBoneRectCount() == 0, '"' + name + "\" has reached its target");
+}
+
+void cleanArm(Tour& tour, LevelPlayer& player) {
+    const Ptr<Sprite> patch = body()->getDisplay(Level3::PATCH);
+    player.pickUp("swab_cotton");
+    player.rub(player.getTarget(), "half the patch", [&] { return patch->getOpacity() > 100; });
+    tour.shot("rubbing");
+    tour.release();
+    player.expectNoLoopingSound();
+    tour.expect(patch->getOpacity() < 255, "there is more to rub");
+    player.rubAway("swab_cotton");
+    tour.expect(patch->getOpacity() == 255, "the arm is clean");
+}
+
+void prepareInjection(Tour& tour, LevelPlayer& player) {
+    player.waitForScene(0);
+    tour.step("open the alcohol");
+    player.tapTool("alcoholBottle");
+    tour.wait(0.4);
+    tour.shot("the stopper pops");
+
+    player.waitForTool("swab");
+    tour.step("dip the swab");
+    dragOntoNeighbour(tour, player, "swab");
+    tour.wait(0.7);
+    tour.shot("in the bottle");
+
+    player.waitForTool("swab_cotton");
+    tour.step("clean the arm");
+    cleanArm(tour, player);
+
+    tour.step("fit the needle");
+    tour.expect(!player.scene()->getToolByName("needle1")->isEnabled(), "the syringe stays put");
+    dragOntoNeighbour(tour, player, "needle2");
+    tour.shot("assembled");
+    player.collectReward();
+}
+
+void shakeBottle(Tour& tour, Shake shake) {
+    const auto isShaken = [] { return !isShakeHintShown(); };
+    tour.wait(0.5);
+    tour.expect(!isShaken(), "the bottle waits to be shaken");
+    if (shake == Shake::Pointer) {
+        const Vec2 middle = VisibleRect::center();
+        tour.press(middle);
+        tour.rubUntil("the shake", middle - Vec2(50, 0), middle + Vec2(50, 0), isShaken);
+        tour.release();
+    } else if (shake == Shake::Key) {
+        tour.setKey(TiltSimulator::Key::Shake, true);
+        tour.wait(0.1);
+        tour.setKey(TiltSimulator::Key::Shake, false);
+    } else {
+        tour.setSensor(Acceleration{0.44, -1, 0});
+        tour.wait(0.2);
+        tour.expect(!isShaken(), "a nudge is no shake");
+        tour.setSensor(Acceleration{-0.01, -1, 0});
+        tour.wait(0.1);
+        tour.setSensor({});
+    }
+    tour.expect(isShaken(), "the bottle is shaken");
+}
+
+/// Taps where the hint arrow points.
+void followArrow(Tour& tour, const std::string& step) {
+    tour.waitUntil("the arrow", arrow);
+    tour.step(step);
+    tour.tap(arrow()->convertToWorldSpace(arrow()->getContentSize().at(anchor::RIGHT)));
+    tour.expect(!arrow(), "the syringe has taken the tap");
+}
+
+void inject(Tour& tour, LevelPlayer& player) {
+    tour.step("bring the syringe");
+    player.use("needle");
+    tour.wait(0.2);
+    tour.shot("into the bottle");
+    followArrow(tour, "draw the medicine");
+    tour.wait(0.7);
+    tour.shot("drawing");
+    followArrow(tour, "inject");
+    tour.expectEqual(body()->getAnimation().getCurrentMovement(), "sad", "the patient's movement");
+    tour.wait(0.7);
+    tour.shot("injecting");
+    player.waitForTool("paste");
+    tour.waitUntil("the fever to go",
+                   [] { return body()->getDisplay("fever")->getOpacity() == 0; });
+}
+
+void stickOnPlaster(Tour& tour, LevelPlayer& player, int plaster) {
+    tour.step("open the plasters");
+    player.tapTool("paste");
+    tour.step("choose a plaster");
+    chooseDesign(tour, plaster);
+    tour.wait(0.6);
+    tour.shot("plastered");
+    const Texture* chosen =
+        Sprite::create(format("Levels/Level3/woundplast2_U%d_%d.png", plaster, plaster))
+            ->getTexture();
+    const Sprite* stuck = see<Sprite>([&](Sprite& each) { return each.getTexture() == chosen; });
+    tour.expect(
+        stuck && body()->getDisplay(Level3::PATCH)->containsWorldPoint(steps::worldCenterOf(stuck)),
+        "the chosen plaster is on the arm");
+}
+
+void playOnce(Tour& tour) {
+    setEncIntDefault(saved::COINS, 200);
+    startLevel(tour, LEVEL_INDEX);
+    tour.setInterruptible(true);
+    playLevel3(tour, Shake::Pointer, 3 + static_cast<int>(tour.options().seed % 3));
+    tour.expectEqual(saved::coins(), 200 + 7 * 30 - 300, "the coin balance");
+    tour.expectEqual(std::ranges::count(tour.game().platform().screens, "wardel1.0_core_injection"),
+                     1, "the number of screen events");
+}
+
+void playTwice(Tour& tour) {
+    tour.game().platform().online = true;
+    tour.game().platform().video.script = ScriptedAds::Script::PlaysThrough;
+    startLevel(tour, LEVEL_INDEX);
+    playLevel3(tour, Shake::Key, 4);
+    tour.expectEqual(tour.game().platform().video.requests, 1, "the number of videos");
+
+    // With no gems, no network and too few coins, it passes only if nothing is locked any more.
+    tour.game().platform().online = false;
+    tour.restart();
+    setEncIntDefault(saved::COINS, 0);
+    startLevel(tour, LEVEL_INDEX, 0);
+    playLevel3(tour, Shake::Sensor, 4);
+}
+
+const Listed once({.name = "level3",
+                   .summary = "The injection: shakes with the pointer, and buys a plaster",
+                   .script = playOnce,
+                   .interruptions = levelInterruptions()});
+const Listed twice({.name = "level3_twice",
+                    .summary = "Shakes with Space and the sensor; a video's plaster is kept",
+                    .script = playTwice});
+
+}  // namespace
+
+void playLevel3(Tour& tour, Shake shake, int plaster) {
+    LevelPlayer player(tour);
+    prepareInjection(tour, player);
+
+    player.waitForScene(1);
+    tour.step("take the medicine");
+    player.tapTool("bottle");
+    tour.waitUntil("the shake hint", isShakeHintShown);
+    tour.step("shake it");
+    shakeBottle(tour, shake);
+    inject(tour, player);
+    stickOnPlaster(tour, player, plaster);
+    player.collectReward();
+
+    tour.setInterruptible(false);
+    player.waitForCelebrationAndMap();
+}
+
+}  // namespace playtest
