@@ -4,6 +4,7 @@
 #include "Classes/levels/level1/Level1.h"
 #include "Classes/levels/level2/Level2.h"
 #include "Classes/levels/level3/Level3.h"
+#include "Classes/levels/level4/Level4.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ const std::array<CustomLevelLayer::Creator, CustomLevelLayer::LEVEL_COUNT>
         // Injection
         createLevel<Level3>,
         // Arm surgery
-        noLevel,
+        createLevel<Level4>,
         // Chest surgery
         noLevel,
         // Juice making
