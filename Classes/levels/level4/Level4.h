@@ -4,8 +4,9 @@
 #include "Classes/levels/steps/SkeletonFiles.h"
 #include "Classes/levels/steps/Xray.h"
 
-/// Arm surgery begins: the graze is wiped, then come an x-ray, an injection, the cloth and the lamp.
-/// This is also the level's root. It stays in view, and the later scenes work on its pictures.
+/// Arm surgery begins: the graze is wiped, then come an x-ray, an injection, the cloth and the
+/// lamp. This is also the level's root. It stays in view, and the later scenes work on its
+/// pictures.
 class Level4 : public CustomLevelLayer {
 public:
     static constexpr char FOLDER[] = "Levels/Level4";

@@ -20,7 +20,8 @@ void anchorInMiddle(Node* picture) {
     const Vec2 shift = anchor::CENTER - picture->getAnchorPoint();
     const Size size = picture->getContentSize();
     picture->setAnchorPoint(anchor::CENTER);
-    picture->setPosition(picture->getPosition() + Vec2(shift.x * size.width, shift.y * size.height));
+    picture->setPosition(picture->getPosition() +
+                         Vec2(shift.x * size.width, shift.y * size.height));
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ void Level4_4::showPaste(int position) {
 void Level4_4::setupGauze() {
     WzTool* binder = getCurrentTool();
     useUp(binder, binder->getBoneName());
-    auto* roll = WzTouchableSprite::create(format("Levels/Level4/binder_%d.png", _chosen_binder + 1));
+    auto* roll =
+        WzTouchableSprite::create(format("Levels/Level4/binder_%d.png", _chosen_binder + 1));
     if (!roll) return;
     roll->setName("gauze_roll");
     roll->setScale(0.7f);

@@ -1,27 +1,12 @@
 #include "tools/playtest/tours/Level2Tour.h"
 
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/skeleton/Armature.h"
 #include "tools/playtest/tours/LevelPlayer.h"
+#include "tools/playtest/tours/Sights.h"
 
 namespace playtest {
 namespace {
 
 constexpr int LEVEL_INDEX = 1;
-
-Armature* seeSkeleton(const std::string& namePrefix) {
-    return see<Armature>(
-        [&](Armature& each) { return each.getSkeletonName().starts_with(namePrefix); });
-}
-
-std::vector<Sprite*> seePictures(const std::string& frame) {
-    const SpriteFrame* wanted = SpriteFrameCache::get().findFrame(frame);
-    return seeAll<Sprite>([&](Sprite& each) { return wanted && each.getSpriteFrame() == wanted; });
-}
-
-bool sees(const std::string& frame) {
-    return !seePictures(frame).empty();
-}
 
 class NoseSurgeon {
 public:

@@ -1,0 +1,24 @@
+#include "tools/playtest/tours/Sights.h"
+
+#include "engine/render/SpriteFrameCache.h"
+#include "tools/playtest/core/Eyes.h"
+
+namespace playtest {
+
+using namespace engine;
+
+Armature* seeSkeleton(const std::string& namePrefix) {
+    return see<Armature>(
+        [&](Armature& each) { return each.getSkeletonName().starts_with(namePrefix); });
+}
+
+std::vector<Sprite*> seePictures(const std::string& frame) {
+    const SpriteFrame* wanted = SpriteFrameCache::get().findFrame(frame);
+    return seeAll<Sprite>([&](Sprite& each) { return wanted && each.getSpriteFrame() == wanted; });
+}
+
+bool sees(const std::string& frame) {
+    return !seePictures(frame).empty();
+}
+
+}  // namespace playtest

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/skeleton/Armature.h"
+
+// Finding what is on screen by the asset that it shows.
+namespace playtest {
+
+/// The topmost, or null.
+engine::Armature* seeSkeleton(const std::string& namePrefix);
+std::vector<engine::Sprite*> seePictures(const std::string& frame);
+bool sees(const std::string& frame);
+
+}  // namespace playtest
