@@ -50,7 +50,16 @@ void expectDone(Tour& tour, int tools) {
     tour.expectEqual(LevelPlayer::scene()->getToolsDoneCount(), tools, "the count of done tools");
 }
 
-void measureBloodPressure(Tour& tour, LevelPlayer& player) {
+void waitForHint(Tour& tour) {
+    tour.waitUntil("a hint", [] { return !hints().empty(); });
+}
+
+/// The upper arm in the close-up.
+Vec2 cuffPlace() {
+    return VisibleRect::center() + Vec2(80, 265);
+}
+
+void putCuffOn(Tour& tour, LevelPlayer& player) {
     const auto holdCuffUp = [&] {
         player.pickUp("sphygmomanometer");
         tour.waitUntil("the close-up", [] { return see<Level1_index>(); });
@@ -64,20 +73,22 @@ void measureBloodPressure(Tour& tour, LevelPlayer& player) {
     tour.step("put the cuff on");
     holdCuffUp();
     tour.shot("the arm");
-    player.carryTo(VisibleRect::center() + Vec2(80, 265));
+    player.carryTo(cuffPlace());
     tour.release();
+}
 
+void pump(Tour& tour, LevelPlayer& player) {
     tour.step("pump");
     const auto cuffs = seeAll<Armature>([](Armature& each) { return each.getBone("air0"); });
     tour.expectEqual(cuffs.size(), 2u, "the number of the cuff's skeletons");
     const Rect bulb = boxOf(cuffs.front(), "sphygmomanometer_air");
     const Weak<Armature> gauge = cuffs.back();
-    for (int pump = 1; pump <= 6; ++pump) {
+    for (int count = 1; count <= 6; ++count) {
         expectHintAt(tour, bulb, "the bulb");
         const float width = boxOf(gauge, "cuff").size.width;
         const float reading = gauge->getBone("needle")->getRotation();
         tour.tap(bulb.center());
-        if (pump == 3) tour.shot("pumping");
+        if (count == 3) tour.shot("pumping");
         tour.wait(0.4);
         tour.expect(boxOf(gauge, "cuff").size.width > width, "the cuff swells");
         tour.expect(gauge->getBone("needle")->getRotation() > reading, "the needle climbs");
@@ -97,7 +108,7 @@ void inject(Tour& tour, LevelPlayer& player) {
     tour.release();
     shotAfter(tour, 0.3, "ouch");
     for (int push = 1; push <= 2; ++push) {
-        tour.waitUntil("the arrow at the plunger", [] { return !hints().empty(); });
+        waitForHint(tour);
         tour.step(format("push the plunger %d", push));
         const Armature* needle = seeSkeleton("needletube");
         const Rect plunger = boxOf(needle, "plunger");
@@ -204,7 +215,7 @@ int countWetPlaces() {
 
 void dry(Tour& tour) {
     for (int rub = 1; rub <= 3; ++rub) {
-        tour.waitUntil("the hand", [] { return !hints().empty(); });
+        waitForHint(tour);
         tour.step(format("dry %d", rub));
         const Rect chest = boxOf(seePatient(), "torso");
         const Vec2 fingertip = hints().front()->getWorldBox().at(anchor::RIGHT);
@@ -248,35 +259,48 @@ void level1(Tour& tour) {
     playLevel1(tour);
 }
 
+/// Faster than the view zooms in.
+void flingCuff(Tour& tour, LevelPlayer& player) {
+    constexpr float FLING = 3000;
+    player.pickUp("sphygmomanometer");
+    tour.slideTo(cuffPlace(), FLING);
+    tour.release();
+    tour.waitUntil("the close-up", [] { return see<Level1_index>(); });
+    const auto bobs = [](Sprite& each) {
+        return each.getParent() == LevelPlayer::scene()->getContentLayer() &&
+               each.countRunningActions() > 0;
+    };
+    tour.expect(!see<Sprite>(bobs), "no arrow asks for the cuff that is on the arm");
+}
+
+void skipScene(Tour& tour) {
+    tour.release();
+    for (const char* button : {"btn_skip", "btn_yes", "btn_ok"}) tour.tapButton(button);
+}
+
 /// The next patient needs the whole treatment, wherever the last was left.
 void level1AfterLeaving(Tour& tour) {
-    using Play = void (*)(Tour&, LevelPlayer&);
-    const Play halfTreatments[] = {
-        [](Tour& tour, LevelPlayer& player) {
-            measureBloodPressure(tour, player);
-            player.use("needletube");
-            tour.waitUntil("the arrow at the plunger", [] { return !hints().empty(); });
-            tour.tap(boxOf(seeSkeleton("needletube"), "plunger").center());
-        },
-        [](Tour&, LevelPlayer& player) {
-            player.use("magnifyingglass");
-            const Ptr<TreatmentTool> tweezers = player.pickUp("tweezers");
-            player.carryTo(middleOf(see<Node>(isDebris)), [&] { return isFull(tweezers); });
-            player.carryTo(dishPlace(), [&] { return !isFull(tweezers); });
-        },
-        [](Tour& tour, LevelPlayer&) {
-            tour.tap(boxOf(seePatient(), "torso").center());
-            tour.waitUntil("the hand", [] { return !hints().empty(); });
-        },
-    };
     startLevel(tour, 0);
     LevelPlayer player(tour);
-    for (int scene = 0; const Play play : halfTreatments) {
-        player.waitForScene(scene++);
-        play(tour, player);
-        tour.release();
-        for (const char* button : {"btn_skip", "btn_yes", "btn_ok"}) tour.tapButton(button);
-    }
+    tour.step("leave after one push of the plunger");
+    flingCuff(tour, player);
+    pump(tour, player);
+    player.use("needletube");
+    waitForHint(tour);
+    tour.tap(boxOf(seeSkeleton("needletube"), "plunger").center());
+    skipScene(tour);
+
+    tour.step("leave after one bit of debris");
+    player.use("magnifyingglass");
+    const Ptr<TreatmentTool> tweezers = player.pickUp("tweezers");
+    player.carryTo(middleOf(see<Node>(isDebris)), [&] { return isFull(tweezers); });
+    player.carryTo(dishPlace(), [&] { return !isFull(tweezers); });
+    skipScene(tour);
+
+    tour.step("leave after one drying");
+    tour.tap(boxOf(seePatient(), "torso").center());
+    waitForHint(tour);
+    skipScene(tour);
     tour.wait(0.3);
     tour.expect(!see<namespaceWz::WzFireworks>(), "skipped scenes are not celebrated");
     player.waitForMap();
@@ -299,7 +323,8 @@ void playLevel1(Tour& tour) {
     LevelPlayer player(tour);
     player.waitForScene(0);
     const int coins = saved::coins();
-    measureBloodPressure(tour, player);
+    putCuffOn(tour, player);
+    pump(tour, player);
     inject(tour, player);
     listenToHeart(tour, player);
 
