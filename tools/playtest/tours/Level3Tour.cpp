@@ -1,4 +1,4 @@
-#include "tools/playtest/tours/Level3.h"
+#include "tools/playtest/tours/Level3Tour.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "Classes/VisibleRect.h"
 #include "Classes/levels/level3/Level3.h"
 #include "Classes/levels/steps/Handling.h"
+#include "Classes/libs/qob_extends/WzArmature.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/skeleton/Armature.h"
 #include "tools/playtest/tours/ItemBoxPlayer.h"
 #include "tools/playtest/tours/LevelPlayer.h"
 
@@ -121,6 +121,8 @@ void inject(Tour& tour, LevelPlayer& player) {
     followArrow(tour, "draw the medicine");
     tour.wait(0.7);
     tour.shot("drawing");
+    const auto* needle = see<namespaceWz::WzArmature>();
+    tour.tap(steps::worldCenterOf(needle->getDisplay("needletube_3")));  // Too early to count.
     followArrow(tour, "inject");
     tour.expectEqual(body()->getAnimation().getCurrentMovement(), "sad", "the patient's movement");
     tour.wait(0.7);
@@ -144,6 +146,18 @@ void stickOnPlaster(Tour& tour, LevelPlayer& player, int plaster) {
     tour.expect(
         stuck && body()->getDisplay(Level3::PATCH)->containsWorldPoint(steps::worldCenterOf(stuck)),
         "the chosen plaster is on the arm");
+}
+
+void giveInjection(Tour& tour, LevelPlayer& player, Shake shake, int plaster) {
+    player.waitForScene(1);
+    tour.step("take the medicine");
+    player.tapTool("bottle");
+    tour.waitUntil("the shake hint", isShakeHintShown);
+    tour.step("shake it");
+    shakeBottle(tour, shake);
+    inject(tour, player);
+    stickOnPlaster(tour, player, plaster);
+    player.collectReward();
 }
 
 void playOnce(Tour& tour) {
@@ -171,6 +185,20 @@ void playTwice(Tour& tour) {
     playLevel3(tour, Shake::Sensor, 4);
 }
 
+void skipThePreparation(Tour& tour) {
+    startLevel(tour, LEVEL_INDEX, 0);
+    LevelPlayer player(tour);
+    tour.step("skip");
+    for (const char* button : {"btn_skip", "btn_yes", "btn_ok"}) tour.tapButton(button);
+    player.waitForScene(1);
+    tour.expect(body()->getDisplay(Level3::PATCH)->getOpacity() == 255, "the arm is clean");
+
+    giveInjection(tour, player, Shake::Pointer, 2);
+    player.waitForMap();
+    tour.expectEqual(player.countEvents("exit"), 1, "the number of exit events");
+    tour.expectEqual(player.countEvents("levelfinish"), 0, "the number of finish events");
+}
+
 const Listed once({.name = "level3",
                    .summary = "The injection: shakes with the pointer, and buys a plaster",
                    .script = playOnce,
@@ -178,22 +206,16 @@ const Listed once({.name = "level3",
 const Listed twice({.name = "level3_twice",
                     .summary = "Shakes with Space and the sensor; a video's plaster is kept",
                     .script = playTwice});
+const Listed skipped({.name = "level3_skip",
+                      .summary = "Gives the injection after a skip, which is not celebrated",
+                      .script = skipThePreparation});
 
 }  // namespace
 
 void playLevel3(Tour& tour, Shake shake, int plaster) {
     LevelPlayer player(tour);
     prepareInjection(tour, player);
-
-    player.waitForScene(1);
-    tour.step("take the medicine");
-    player.tapTool("bottle");
-    tour.waitUntil("the shake hint", isShakeHintShown);
-    tour.step("shake it");
-    shakeBottle(tour, shake);
-    inject(tour, player);
-    stickOnPlaster(tour, player, plaster);
-    player.collectReward();
+    giveInjection(tour, player, shake, plaster);
 
     tour.setInterruptible(false);
     player.waitForCelebrationAndMap();
