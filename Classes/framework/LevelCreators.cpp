@@ -5,6 +5,7 @@
 #include "Classes/levels/level2/Level2.h"
 #include "Classes/levels/level3/Level3.h"
 #include "Classes/levels/level4/Level4.h"
+#include "Classes/levels/level6/Level6.h"
 
 namespace {
 
@@ -33,5 +34,5 @@ const std::array<CustomLevelLayer::Creator, CustomLevelLayer::LEVEL_COUNT>
         // Chest surgery
         noLevel,
         // Juice making
-        noLevel,
+        createLevel<Level6>,
 };

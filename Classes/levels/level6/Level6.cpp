@@ -309,7 +309,7 @@ void Level6::liftJug() {
 }
 
 void Level6::go2_6_2() {
-    skip();
     AudioHelper::getInstance()->stopAllSound();
+    stopAllActions();
     Director::get().replaceScene(Level6_2::createScene(0), smoothie::FADE_SECONDS);
 }

@@ -6,7 +6,6 @@
 #include "Classes/levels/level6/Level6.h"
 #include "Classes/levels/level6/Level6_2.h"
 #include "Classes/libs/qob_extends/WzUtility.h"
-#include "Classes/scenes/Destinations.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
@@ -183,10 +182,4 @@ void Level6_3::showPhoto(const std::string& path) {
     if (auto* day = card->findByName<Text>("text_day")) day->setText(_photo_date);
     card->setScale(1.1f);
     card->runAction(act::sequence(flightToAlbum(), act::call([this] { endLevel(); })));
-}
-
-void Level6_3::endLevel() {
-    AudioHelper::getInstance()->playMusic("Sounds/StartPage/LATIN SUMMER.mp3", true);
-    sendFinishEvent();
-    destinations::fadeToMapWithPhoto();
 }
