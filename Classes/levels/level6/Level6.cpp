@@ -25,8 +25,9 @@ struct Fruit {
 };
 
 constexpr Fruit FRUITS[] = {
-    {"strawberry", RED}, {"kiwi", YELLOW}, {"banana", YELLOW},  {"cherry", RED},  {"apple", RED},
-    {"mango", YELLOW},   {"grape", RED},   {"watermelon", RED}, {"pear", YELLOW}, {"orange", YELLOW},
+    {"strawberry", RED}, {"kiwi", YELLOW},   {"banana", YELLOW}, {"cherry", RED},
+    {"apple", RED},      {"mango", YELLOW},  {"grape", RED},     {"watermelon", RED},
+    {"pear", YELLOW},    {"orange", YELLOW},
 };
 constexpr int FREE_FRUITS = 2;
 constexpr int PIECE_COUNT = 5;

@@ -134,8 +134,11 @@ private:
             long degrees;
             bool showsHint;
         };
-        for (const Lean lean : {Lean{0.8, 0, true}, {-0.1, -9, true}, {0.3, -9, true},
-                                {-0.2, -18, false}, {-0.49, -44, false}}) {
+        for (const Lean lean : {Lean{0.8, 0, true},
+                                {-0.1, -9, true},
+                                {0.3, -9, true},
+                                {-0.2, -18, false},
+                                {-0.49, -44, false}}) {
             _tour.setSensor(Acceleration{.x = lean.x});
             _tour.wait(1);
             _tour.expect(!seePlaying("bowl_ice")->getAnimation().isPlaying(), "the ice stays in");

@@ -23,7 +23,7 @@ constexpr int JPEG_LOSS = 14;
 constexpr Color RED_JUICE{255, 102, 133}, YELLOW_JUICE{255, 210, 62};
 
 // Places in the design area
-constexpr Vec2 FROSTING{250, 690}, ORNAMENT{125, 640}, STICKER{304, 545};
+constexpr Vec2 FROSTING{250, 690}, ORNAMENT{124, 659}, STICKER{304, 545};
 constexpr Vec2 HIGH_IN_GLASS{228, 518}, LOW_IN_GLASS{330, 225};
 
 class SmoothiePhotoTest : public GameTest {
