@@ -66,6 +66,7 @@ void Level6::loadResourcesAsync() {
     _skeletons.loadAsync(*this, {_body_name, "juicer", "fruit_fragment"});
     addImageAsync(BACKGROUND);
     addSheetAsync(smoothie::SHEET);
+    addSheetAsync("Levels/Level3/level2_images1");
     CustomLevelLayer::loadResourcesAsync();
 }
 
