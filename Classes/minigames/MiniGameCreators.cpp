@@ -1,6 +1,7 @@
 // MiniGameLayer: its calls up to the games.
 
 #include "Classes/minigames/MiniGameLayer.h"
+#include "Classes/minigames/SuperMan.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ MiniGameLayer* make() {
 
 const std::array<MiniGameLayer::Creator, MiniGameLayer::GAME_COUNT> MiniGameLayer::s_gameCreators{
     // FLYING
-    nullptr,
+    make<SuperMan>,
     // FROG
     nullptr,
     // SORTING
