@@ -50,7 +50,7 @@ protected:
         auto* thing = add(Node::create());
         thing->setName(name);
         thing->setPosition(bodyOf(SuperMan::HERO)->getNode()->getPosition());
-        auto* body = PhysicsBody::attachBox(thing, {50, 50});
+        auto* body = PhysicsBody::attachBox(thing, Size{50, 50});
         body->setDynamic(false);
         body->setCategoryMask(category);
         body->setContactMask(SuperMan::HERO);

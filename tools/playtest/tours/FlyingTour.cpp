@@ -107,8 +107,8 @@ private:
     long _planeHitsBefore = 0;
 };
 
-void flyCarefully(Pilot& pilot) {
-    pilot.fly([&] { return pilot.clearOfPlanes(Pilot::middle()); });
+void flyCarefully(Pilot& pilot, const Hand::Condition& done = {}) {
+    pilot.fly([&] { return pilot.clearOfPlanes(Pilot::middle()); }, done);
 }
 
 /// Plays rounds from the chooser to the chooser, until one answers that it went as planned.
@@ -119,20 +119,20 @@ void playUntil(Tour& tour, const std::string& plan, const std::function<bool(Pil
         pilot.takeOff();
         tour.step(plan);
         const bool wentWell = round(pilot);
-        pilot.player.collectGems();
+        if (!see<MiniGamesScene>()) pilot.player.collectGems();
         if (wentWell) return;
     }
     throw Failure{"no round let the player " + plan};
 }
 
-/// Nothing reaches the hero in a round's first second, so none of this depends on luck.
+/// Nothing reaches the hero in the first moments of a round, so none of this depends on luck.
 void pauseRestartAndExit(Tour& tour) {
     Pilot pilot(tour);
     pilot.player.choose();
     tour.expectEqual(tour.game().platform().screens.back(),
                      "wardel1.0_minigame_flappybird(superman)", "the screen reported");
     pilot.takeOff();
-    tour.expectEqual(pilot.height(), Pilot::middle(), "the hero's height after the countdown");
+    tour.expect(pilot.height() > Pilot::middle() - 5, "the hero floats during the countdown");
     pilot.tap();
     pilot.player.pauseAndResume([&] {
         tour.expect(pilot.height() > Pilot::middle(), "the hero hangs where the tap lifted him");
@@ -142,8 +142,16 @@ void pauseRestartAndExit(Tour& tour) {
     tour.expect(pilot.height() < pausedAt, "the hero falls again");
     pilot.player.restart();
     pilot.takeOff();
-    pilot.fly(Pilot::middle, [&] { return pilot.player.score() > 0; });
     pilot.player.exit();
+}
+
+void exitWithAScore(Tour& tour) {
+    playUntil(tour, "leave with a score that is worth a gem", [](Pilot& pilot) {
+        flyCarefully(pilot, [&] { return pilot.player.score() >= 15; });
+        if (pilot.player.isOver() || pilot.heightOfNext(SuperMan::PLANE) != NOTHING) return false;
+        pilot.player.exit();
+        return true;
+    });
 }
 
 void meetBellAndBird(Tour& tour) {
@@ -196,6 +204,7 @@ void playFlying(Tour& tour) {
     tour.launch();
     tour.tapButton("btn_mini");
     pauseRestartAndExit(tour);
+    exitWithAScore(tour);
     meetBellAndBird(tour);
     crashIntoPlane(tour);
     bumpTopAndFall(tour);
@@ -220,19 +229,19 @@ int flyLikeAChild(Tour& tour, std::mt19937& whims) {
         const bool feelsLow = pilot.height() < Pilot::middle();
         pilot.tap();
         if (between(0, 1) < CHANCE_OF_WATCHING) tour.wait(between(0.7, 1.4));
-        else tour.wait(feelsLow ? between(0.15, 0.5) : between(0.3, 0.8));
+        else tour.wait(feelsLow ? between(0.05, 0.35) : between(0.3, 0.8));
     }
     return pilot.player.collectGems();
 }
 
 void measureReward(Tour& tour) {
-    constexpr int ROUNDS = 12;
+    constexpr int ROUNDS = 40;
     std::mt19937 whims(tour.options().seed);
     tour.startAt(MiniGamesScene::createScene());
     int gems = 0;
     for (int round = 0; round < ROUNDS; ++round) gems += flyLikeAChild(tour, whims);
     std::printf("%.1f gems a round\n", static_cast<double>(gems) / ROUNDS);
-    tour.expect(gems >= 2 * ROUNDS && gems <= 10 * ROUNDS, "a child earns about five gems a round");
+    tour.expect(gems >= 3 * ROUNDS && gems <= 8 * ROUNDS, "a child earns about five gems a round");
 }
 
 const Listed flying({.name = "flying",
