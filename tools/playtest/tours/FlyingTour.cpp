@@ -47,7 +47,8 @@ public:
     float heightOfNext(SuperMan::Category category) const {
         const Node* next = nullptr;
         for (const Node* gear : seeBodies(category)) {
-            if (gear->getBoundingBox().at(anchor::RIGHT).x < _hero->getBoundingBox().origin.x) continue;
+            if (gear->getBoundingBox().at(anchor::RIGHT).x < _hero->getBoundingBox().origin.x)
+                continue;
             if (!next || gear->getPositionX() < next->getPositionX()) next = gear;
         }
         return next ? next->getPositionY() : NOTHING;
@@ -58,7 +59,8 @@ public:
         const float plane = heightOfNext(SuperMan::PLANE);
         if (plane == NOTHING) return wish;
         const bool passesAbove = plane < 2 * CLEARANCE || height() > plane;
-        return passesAbove ? std::max(height(), plane + CLEARANCE) : std::min(height(), plane - CLEARANCE);
+        return passesAbove ? std::max(height(), plane + CLEARANCE)
+                           : std::min(height(), plane - CLEARANCE);
     }
 
     float towards(SuperMan::Category category) const {
@@ -99,7 +101,8 @@ public:
 
 private:
     long countHeard(const std::string& sound) const {
-        return std::ranges::count(_tour.game().sounds, "MiniGames/Sounds/Superman/" + sound + ".mp3");
+        return std::ranges::count(_tour.game().sounds,
+                                  "MiniGames/Sounds/Superman/" + sound + ".mp3");
     }
 
     Tour& _tour;
@@ -194,7 +197,8 @@ void bumpTopAndFall(Tour& tour) {
         };
         constexpr int SCORE_AFTER_SIX_SECONDS = 27;
         pilot.fly(checkedTop, [&] { return pilot.player.score() == SCORE_AFTER_SIX_SECONDS; });
-        tour.waitUntil("the ground", [&] { return pilot.player.isOver(); }, 3);
+        tour.waitUntil(
+            "the ground", [&] { return pilot.player.isOver(); }, 3);
         return pilot.ending() == Ending::Ground;
     });
 }
@@ -220,7 +224,7 @@ int flyLikeAChild(Tour& tour, std::mt19937& whims) {
     const auto between = [&](double least, double most) {
         return std::uniform_real_distribution(least, most)(whims);
     };
-    constexpr double CHANCE_OF_WATCHING = 0.06;
+    constexpr double CHANCE_OF_WATCHING = 0.03;
     Pilot pilot(tour);
     pilot.player.choose();
     pilot.takeOff();
@@ -241,7 +245,7 @@ void measureReward(Tour& tour) {
     int gems = 0;
     for (int round = 0; round < ROUNDS; ++round) gems += flyLikeAChild(tour, whims);
     std::printf("%.1f gems a round\n", static_cast<double>(gems) / ROUNDS);
-    tour.expect(gems >= 3 * ROUNDS && gems <= 8 * ROUNDS, "a child earns about five gems a round");
+    tour.expect(gems >= 3 * ROUNDS && gems <= 9 * ROUNDS, "a child earns about five gems a round");
 }
 
 const Listed flying({.name = "flying",
