@@ -73,6 +73,7 @@ constexpr int CLOUD_COUNT = 4;
 constexpr int CLOUD_Z = 50;
 constexpr int FASTEST_CLOUD_SECONDS = 6, SLOWEST_CLOUD_SECONDS = 10;
 constexpr int FIGURE_Z = 200;
+constexpr float FIGURE_REST_SECONDS = 1.5f;
 constexpr int GEM_Z = 101;
 constexpr Vec2 PURSE_FROM_CORNER{-40, -40};
 constexpr float GEM_FLIGHT_SECONDS = 0.5f;
@@ -84,6 +85,13 @@ void addFigure(Node& button, const Figure& figure) {
     auto* skeleton = Armature::create(figure.skeleton);
     if (figure.movement) skeleton->getAnimation().play(figure.movement);
     else skeleton->getAnimation().play(0);
+    // A movement that does not loop, such as the mole's, comes again after a rest.
+    skeleton->getAnimation().setCompleteHandler([skeleton] {
+        skeleton->runAfter(FIGURE_REST_SECONDS, [skeleton] {
+            const std::string movement = skeleton->getAnimation().getCurrentMovement();
+            skeleton->getAnimation().play(movement);
+        });
+    });
     skeleton->setScale(figure.scale);
     skeleton->setAnchorPoint(figure.anchor);
     skeleton->setPosition(Rect{{}, button.getContentSize()}.at(figure.anchor) + figure.offset);
