@@ -1,0 +1,30 @@
+#include "Classes/levels/level5/Chest.h"
+
+#include "Classes/AdapterScreen.h"
+
+namespace level5 {
+
+std::string bodyName() {
+    return format("level5_Body_%d", CustomLevelLayer::getCurrentModelIndex());
+}
+
+void standAt(Node* node, float height) {
+    _G_SetPosition(node, DESIGN_SIZE.width / 2, height, BorderType::DESIGN, BorderType::BOTTOM);
+}
+
+Sprite* hangBackdrop(CustomLevelLayer& scene, const std::string& file) {
+    auto* backdrop = Sprite::create(file);
+    backdrop->setAnchorPoint(anchor::TOP);
+    _G_SetPosition(backdrop, DESIGN_SIZE.width / 2, 0, BorderType::DESIGN, BorderType::TOP);
+    scene.addToBgLayer(backdrop);
+    return backdrop;
+}
+
+Sprite* addCloseUp(CustomLevelLayer& scene) {
+    const int model = CustomLevelLayer::getCurrentModelIndex();
+    Sprite* closeUp = hangBackdrop(scene, format("Levels/Level5/level5_4_body%d.png", model));
+    closeUp->setName("close_up");
+    return closeUp;
+}
+
+}  // namespace level5

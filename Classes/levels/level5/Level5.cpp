@@ -1,0 +1,204 @@
+#include "Classes/levels/level5/Level5.h"
+
+#include "Classes/levels/level5/Chest.h"
+#include "Classes/levels/level5/Level5_2.h"
+#include "Classes/levels/steps/Steps.h"
+
+using namespace steps;
+
+namespace {
+
+constexpr char BACKGROUND[] = "Levels/Level5/level5_bg.png";
+constexpr char HEART_MARK[] = "heart";
+constexpr char ARM_MARK[] = "syringe_0";
+
+constexpr float BODY_Y = 780;
+constexpr float CHEERING_BODY_Y = 700;
+/// Just behind the tray, from which it rises.
+constexpr int PLATE_Z = 99;
+constexpr float SECONDS_TO_CHARGE = 2;
+constexpr float SECONDS_AFTER_HEARTBEAT = 1;
+
+bool isForHeart(const WzTool* tool) {
+    return tool->getName() == "defibrillator" || tool->getName() == "bbstethoscope";
+}
+
+}  // namespace
+
+void Level5::loadResourcesAsync() {
+    _bodyName = level5::bodyName();
+    CustomLevelLayer::loadResourcesAsync();
+    addImageAsync(BACKGROUND);
+    addSheetAsync("Levels/Level5/level1_images1");
+    _skeletons.loadAsync(*this, {_bodyName, "defibrillator", "stethoscope", "needletube"});
+}
+
+bool Level5::init() {
+    if (!initWithUI("UI/level_common.ExportJson")) return false;
+    setBackground(BACKGROUND);
+    initModel();
+    initToolPage();
+    return true;
+}
+
+void Level5::initModel() {
+    _body = Armature::create(_bodyName);
+    level5::standAt(_body, BODY_Y);
+    addToContentLayer(_body);
+    rest("default_hurt");
+}
+
+void Level5::initToolPage() {
+    buildTray(*this,
+              {.table = "Levels/Level5/level1_1_tools.csv", .startX = leftOfCenter(250), .gap = 10},
+              std::vector<Target>(getToolsNumber(), _body.get()));
+}
+
+void Level5::rest(const std::string& movement) {
+    _body->getAnimation().play(movement);
+    showDisplay(_body, HEART_MARK, false);
+    showDisplay(_body, ARM_MARK, false);
+}
+
+void Level5::onEnter() {
+    CustomLevelLayer::onEnter();
+    openLevel(*this, "wardel1.0_core_chestsurgery", std::bind_front(&Level5::allGameEnd, this));
+}
+
+void Level5::onExit() {
+    closeLevel(*this);
+    CustomLevelLayer::onExit();
+}
+
+void Level5::onToolDown(WzTool* tool, Vec2 point) {
+    CustomLevelLayer::onToolDown(tool, point);
+    if (isForHeart(tool)) {
+        showDisplay(_body, HEART_MARK, true);
+    } else if (tool->getName() == "bottle") {
+        playSound(sounds::POP);
+        setupPlate();
+    } else if (tool->getName() == "syringe") {
+        dismissIndicator();
+        playSound(sounds::POP);
+        showDisplay(_body, ARM_MARK, true);
+    }
+}
+
+void Level5::onToolUp(WzTool* tool, Vec2 point) {
+    CustomLevelLayer::onToolUp(tool, point);
+    if (isForHeart(tool)) showDisplay(_body, HEART_MARK, false);
+    else if (tool->getName() == "syringe") showDisplay(_body, ARM_MARK, false);
+}
+
+void Level5::onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) {
+    const auto& name = tool->getName();
+    if (name == "defibrillator") defibrillate(tool, rect);
+    else if (name == "bbstethoscope") listen(tool, rect);
+    else if (name == "bottle") setBottleDown(tool, rect);
+    else if (name == "syringe") inject(tool, rect);
+    else if (name == "oxygen") giveOxygen(tool, rect);
+}
+
+void Level5::defibrillate(WzTool* tool, const std::string& rect) {
+    logDebug("defibrillator->onToolEnterRect");
+    beginStep(*this, tool, rect);
+    // From the patient and not from the window's edge, or the paddles miss on a tablet.
+    _defibrillator = showSkeleton(*this, "defibrillator", _body->getPosition() - Vec2(90, 200));
+    _defibrillator->getAnimation().setSpeed(0.75f);
+    playSound("Sounds/Level1/defibriStarting.mp3");
+    _defibrillator->runAfter(SECONDS_TO_CHARGE, [] { playSound("Sounds/Level1/defibriSnap.mp3"); });
+    playThen(_defibrillator, "Animation1", [this, tool] {
+        finishStep(*this, tool);
+        _defibrillator->setVisible(false);
+    });
+}
+
+void Level5::listen(WzTool* tool, const std::string& rect) {
+    const Vec2 heart = beginStep(*this, tool, rect).center();
+    Sprite* chestpiece = showPicture(*this, "bbstethoscope_1.png", heart, {0.45f, 0.95f});
+    Armature* heartbeat = showSkeleton(*this, "stethoscope", heart + Vec2(150, 0));
+    const auto putAway = [this, tool, chestpiece, heartbeat] {
+        chestpiece->removeFromParent();
+        heartbeat->removeFromParent();
+        finishStep(*this, tool);
+    };
+    cue(heartbeat, "Animation1", [this, putAway] { runAfter(SECONDS_AFTER_HEARTBEAT, putAway); });
+    resumeSoon(heartbeat, [] { playSound("Sounds/Level1/heart.mp3"); });
+}
+
+void Level5::setupPlate() {
+    if (_plate) return;
+    _plate = makePicture("Small_plates.png", VisibleRect::bottom(), anchor::TOP);
+    addToContentLayer(_plate, PLATE_Z);
+    const auto awaitBottle = [this] {
+        logDebug("Plate move end");
+        showIndicator(_plate->getPosition() + Vec2(-20, 30), Direction::Down);
+        getToolByName("bottle")->addNodeRect(_plate, "plate");
+    };
+    _plate->runAction(act::sequence(act::moveTo(0.4f, _body->getPosition() - Vec2(0, 300)),
+                                    act::call(awaitBottle)));
+}
+
+void Level5::setBottleDown(WzTool* tool, const std::string& rect) {
+    beginStep(*this, tool, rect);
+    playSound(sounds::PLACE);
+    if (!setToolDoneWithoutImage(tool, true)) return;
+    Sprite* bottle = makePicture("bottle.png", _plate->getContentSize().center(), anchor::BOTTOM);
+    _plate->addChild(bottle);
+    getToolByName("syringe")->addNodeRect(bottle, "bottle");
+}
+
+void Level5::inject(WzTool* tool, const std::string& rect) {
+    beginStep(*this, tool, rect);
+    const Vec2 arm = worldCenterOf(_body->getDisplay(ARM_MARK));
+    WzArmature* needleTube = showSkeleton(*this, "needletube", arm - Vec2(110, 40));
+    _needleTube = needleTube;
+    advanceByTaps(needleTube, {.bone = "needletube_2",
+                               .onTap = [] { playSound(sounds::CREAM); },
+                               .onPause = [this](const std::string&) { onNeedleIn(); }});
+    playThen(needleTube, "action4", [this, tool] {
+        rest("default_hurt");
+        _needleTube->removeFromParent();
+        finishStep(*this, tool);
+    });
+}
+
+void Level5::onNeedleIn() {
+    playSound(sounds::OUCH);
+    playSound(sounds::SQUIRT);
+    _body->getAnimation().play("hurt");
+    showIndicator(_needleTube->getPosition() - Vec2(60, 0), Direction::Down);
+}
+
+void Level5::giveOxygen(WzTool* tool, const std::string& rect) {
+    const Rect face = beginStep(*this, tool, rect);
+    playSound(sounds::PLACE);
+    showPicture(*this, "oxygen_u.png", face.center(), {0.2f, 0.95f});
+    finishScene(*this, tool);
+}
+
+void Level5::skip() {
+    CustomLevelLayer::skip();
+    if (!isGameFinish()) IsAllGameFinished = false;
+    goTo1_2();
+}
+
+void Level5::goTo1_2() {
+    rest("default_2");
+    // It would stand before the chest all through the zoom, and again in the celebration.
+    if (_plate) _plate->removeFromParent();
+    handOver<Level5_2>(*this, this);
+}
+
+void Level5::allGameEnd(const Value&) {
+    setVisible(true);
+    _body->setVisible(true);
+    _body->setScale(1);
+    level5::standAt(_body, CHEERING_BODY_Y);
+    backToMapScene();
+}
+
+void Level5::backToMapScene() {
+    rest("default");
+    endLevel(*this, IsAllGameFinished, _body, "smile");
+}

@@ -1,0 +1,168 @@
+#include "Classes/levels/level5/Level5_2.h"
+
+#include "Classes/levels/level5/Chest.h"
+#include "Classes/levels/level5/Level5_3.h"
+#include "Classes/levels/steps/Steps.h"
+#include "engine/render/SpriteFrameCache.h"
+
+using namespace steps;
+
+namespace {
+
+constexpr int DRAIN_INDEX = 3;
+constexpr float ZOOM_SECONDS = 0.8f;
+constexpr float ZOOM_SCALE = 1.6f;
+constexpr float ZOOM_RISE = 400;
+constexpr Vec2 IRON_IN_WOUND{-40, -19};
+constexpr float CUT_LENGTH = 114;
+constexpr float CUT_SLOPE = 0.23f;
+
+}  // namespace
+
+bool Level5_2::init(Level5* root) {
+    if (!initWithUI("UI/level_common.ExportJson")) return false;
+    _root = root;
+    SpriteFrameCache::get().addSheet("Levels/Level5/level1_images2.plist");
+    _skeletons.load({"intrathoracic-drain", "sheet_iron"});
+    initModel();
+    initToolPage();
+    return true;
+}
+
+void Level5_2::initModel() {
+    _closeUp = level5::addCloseUp(*this);
+    _closeUp->setVisible(false);
+    _wound = makePicture("hurt.png", level5::WOUND);
+    _closeUp->addChild(_wound);
+    _iron = makePicture("iron.png", level5::WOUND + IRON_IN_WOUND);
+    _closeUp->addChild(_iron);
+
+    _incision = makePicture("needle1_0.png", _wound->getBoundingBox().origin, {0.07f, 0.2f});
+    _incision->setName("incision");
+    _incision->setVisible(false);
+    _incision->setScale(0);
+    _closeUp->addChild(_incision);
+}
+
+void Level5_2::initToolPage() {
+    const Node* patient = _root->getBody()->getDisplay("hair_front");
+    const Node* wound = _wound;
+    buildTray(*this,
+              {.table = "Levels/Level5/level1_2_tools.csv", .startX = leftOfCenter(250), .gap = 10},
+              {patient, wound, wound, wound});
+    lowerLockBadge(*this, DRAIN_INDEX, 80);
+    _xray.prepare();
+}
+
+void Level5_2::onToolDown(WzTool* tool, Vec2 point) {
+    const auto& name = tool->getName();
+    if (name == "xray") showIndicator(worldCenterOf(tool) + Vec2(0, 350), Direction::Right);
+    else if (name == "magnet" && !_zoomed) zoomIn(tool, point);
+    else CustomLevelLayer::onToolDown(tool, point);
+}
+
+void Level5_2::onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) {
+    const auto& name = tool->getName();
+    if (name == "xray") takeXray(tool, rect);
+    else if (name == "magnet") holdMagnet(tool, rect);
+    else if (name == "knife") takeScalpel(tool, rect);
+    else if (name == "intrathoracic_drain") putDrainIn(tool, rect);
+}
+
+void Level5_2::takeXray(WzTool* tool, const std::string& rect) {
+    const Vec2 chest = tool->getBoneRect(rect).center() - Vec2(0, 220);
+    _xray.show(*this, tool, chest, Xray::Hum::Throughout);
+}
+
+void Level5_2::zoomIn(WzTool* magnet, Vec2 point) {
+    _zoomed = true;
+    Armature* body = _root->getBody();
+    // The close-up is a still of the first pose.
+    body->getAnimation().goToFrame(0);
+    body->getAnimation().pause();
+    // The patient stands on the lower edge of the window, but the close-up hangs from its top.
+    const float rise = ZOOM_RISE + VisibleRect::top().y - VisibleRect::bottom().y - DESIGN_SIZE.height;
+    body->runAction(act::sequence(
+        act::together(act::moveBy(ZOOM_SECONDS, {0, rise}), act::scaleTo(ZOOM_SECONDS, ZOOM_SCALE)),
+        act::call([this, magnet, point] { onZoomedIn(magnet, point); })));
+}
+
+void Level5_2::onZoomedIn(WzTool* magnet, Vec2 point) {
+    _root->getBody()->setVisible(false);
+    _closeUp->setVisible(true);
+    if (_magnet) pullIron(magnet);
+    else if (magnet->getToolActionType() != Tool::ActionType::Ended)
+        CustomLevelLayer::onToolDown(magnet, point);
+}
+
+void Level5_2::holdMagnet(WzTool* tool, const std::string& rect) {
+    const Rect wound = beginStep(*this, tool, rect);
+    _magnet = showPicture(*this, "magnet_2.png", wound.at(anchor::TOP) + Vec2(0, 50), {0.4f, 0});
+    // A quick hand is here before the wound is. Then the end of the zoom goes on with the step.
+    if (_closeUp->isVisible()) pullIron(tool);
+}
+
+void Level5_2::pullIron(WzTool* tool) {
+    _iron->removeFromParent();
+    Armature* iron = showSkeleton(*this, "sheet_iron", worldCenterOf(_wound) + Vec2(0, 40));
+    const auto putAway = [this, tool, iron] {
+        _magnet->removeFromParent();
+        iron->removeFromParent();
+        finishStep(*this, tool);
+    };
+    cue(iron, "Animation1", [this, iron, putAway] {
+        iron->runAction(act::sequence(act::moveTo(0.5f, _magnet->getPosition()),
+                                      act::call([] { playSound("Sounds/Level5/Metal hit.mp3"); }),
+                                      act::delay(0.2f), act::call(putAway)));
+    });
+    resumeSoon(iron);
+}
+
+void Level5_2::takeScalpel(WzTool* tool, const std::string& rect) {
+    const Rect wound = beginStep(*this, tool, rect);
+    auto* scalpel = WzTouchableSprite::createWithSpriteFrameName("scalpel_3.png");
+    if (!scalpel) return;
+    scalpel->setName("scalpel");
+    scalpel->setRotation(-25);
+    scalpel->setAnchorPoint({1, 0.85f});
+    scalpel->setPosition(wound.origin + Vec2(15, 0));
+    add2ToolsLayer(scalpel, IN_USE_Z);
+    setKnifeEvent(scalpel, tool);
+    showIndicator(wound.at(anchor::TOP) + Vec2(0, 10), Direction::Right);
+    playSound("Sounds/Level1/stab.mp3");
+}
+
+void Level5_2::setKnifeEvent(WzTouchableSprite* scalpel, WzTool* tool) {
+    cut(*this, tool, _cutDrag,
+        {.knife = scalpel,
+         .incision = _incision,
+         .way = RIGHTWARD,
+         .slope = CUT_SLOPE,
+         .length = CUT_LENGTH});
+}
+
+void Level5_2::putDrainIn(WzTool* tool, const std::string& rect) {
+    const Vec2 wound = beginStep(*this, tool, rect).center();
+    playSound(sounds::PLACE);
+    Armature* drain = showSkeleton(*this, "intrathoracic-drain", wound - Vec2(200, 130));
+    const auto putAway = [this, tool, drain] {
+        tool->setVisible(true);
+        drain->removeFromParent();
+        finishScene(*this, tool);
+    };
+    cue(drain, "Animation1", [this, putAway] { runAfter(0.5f, putAway); });
+    resumeSoon(drain);
+}
+
+void Level5_2::skip() {
+    CustomLevelLayer::skip();
+    if (!isGameFinish()) Level5::IsAllGameFinished = false;
+    goTo1_3();
+}
+
+void Level5_2::goTo1_3() {
+    // After a skip the zoom may not have hidden it yet.
+    _root->getBody()->setVisible(false);
+    setVisible(false);
+    handOver<Level5_3>(*this);
+}
