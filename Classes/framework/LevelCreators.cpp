@@ -5,6 +5,7 @@
 #include "Classes/levels/level2/Level2.h"
 #include "Classes/levels/level3/Level3.h"
 #include "Classes/levels/level4/Level4.h"
+#include "Classes/levels/level5/Level5.h"
 #include "Classes/levels/level6/Level6.h"
 
 namespace {
@@ -12,11 +13,6 @@ namespace {
 template <class FirstScene>
 CustomLevelLayer* createLevel(int model) {
     return FirstScene::create(model);
-}
-
-[[maybe_unused]] CustomLevelLayer* noLevel(int) {
-    logError("level %d has no first scene", CustomLevelLayer::getCurrentLevelIndex() + 1);
-    return nullptr;
 }
 
 }  // namespace
@@ -32,7 +28,7 @@ const std::array<CustomLevelLayer::Creator, CustomLevelLayer::LEVEL_COUNT>
         // Arm surgery
         createLevel<Level4>,
         // Chest surgery
-        noLevel,
+        createLevel<Level5>,
         // Juice making
         createLevel<Level6>,
 };

@@ -81,7 +81,8 @@ void Level5_2::zoomIn(WzTool* magnet, Vec2 point) {
     body->getAnimation().goToFrame(0);
     body->getAnimation().pause();
     // The patient stands on the lower edge of the window, but the close-up hangs from its top.
-    const float rise = ZOOM_RISE + VisibleRect::top().y - VisibleRect::bottom().y - DESIGN_SIZE.height;
+    const float rise =
+        ZOOM_RISE + VisibleRect::top().y - VisibleRect::bottom().y - DESIGN_SIZE.height;
     body->runAction(act::sequence(
         act::together(act::moveBy(ZOOM_SECONDS, {0, rise}), act::scaleTo(ZOOM_SECONDS, ZOOM_SCALE)),
         act::call([this, magnet, point] { onZoomedIn(magnet, point); })));

@@ -106,7 +106,8 @@ void Level5_4::setupGauze() {
     WzTool* binder = getCurrentTool();
     if (!_roll) {
         useUp(binder, binder->getBoneName());
-        _roll = WzTouchableSprite::create(format("Levels/Level5/binder_%d.png", _chosen_binder + 1));
+        _roll =
+            WzTouchableSprite::create(format("Levels/Level5/binder_%d.png", _chosen_binder + 1));
         _roll->setName("gauze_roll");
         add2ToolsLayer(_roll, IN_USE_Z);
     }
@@ -117,7 +118,8 @@ void Level5_4::moveGauze(WzTouchableSprite* roll, WzTool* tool) {
     const Pass& pass = PASSES[_passes];
     const int design = _chosen_binder + 1;
     auto* strip = Sprite::create(format("Levels/Level5/binder_%d_%d.png", design, design));
-    _G_SetPosition(strip, DESIGN_SIZE.width / 2, pass.belowTop, BorderType::DESIGN, BorderType::TOP);
+    _G_SetPosition(strip, DESIGN_SIZE.width / 2, pass.belowTop, BorderType::DESIGN,
+                   BorderType::TOP);
     roll->setScaleX(-pass.way.x);
     const Gauze gauze{.roll = roll,
                       .strip = strip,

@@ -5,7 +5,6 @@
 #include "Classes/SavedData.h"
 #include "Classes/levels/level4/Level4.h"
 #include "Classes/levels/steps/Handling.h"
-#include "engine/render/TextureCache.h"
 #include "tools/playtest/tours/ItemBoxPlayer.h"
 #include "tools/playtest/tours/LevelPlayer.h"
 #include "tools/playtest/tours/Sights.h"
@@ -19,11 +18,6 @@ constexpr float LEEWAY = 5;
 
 Sprite* incision() {
     return see<Level4>()->getIncision();
-}
-
-Sprite* seeFile(const std::string& name) {
-    const Texture* wanted = TextureCache::get().addImage("Levels/Level4/" + name);
-    return see<Sprite>([wanted](Sprite& each) { return each.getTexture() == wanted; });
 }
 
 class ArmSurgeon {
@@ -44,11 +38,11 @@ public:
 
     /// What the skipped steps leave behind must fit the rest.
     void playAfterSkips() {
-        skipScene();
+        _player.skipScene();
         _player.waitForScene(1);
         _tour.expect(sees("cloth_2.png") && sees("light.png"), "the cloth and the lamp are set");
         beginCut();
-        skipScene();
+        _player.skipScene();
         expectPatient("default");
         mend();
         dress(1);
@@ -146,7 +140,7 @@ private:
 
         begin("paste");
         use("paste");
-        expectOnCut(seeFile("Paste_1_1.png"), "the paste");
+        expectOnCut(seeFile("Levels/Level4/Paste_1_1.png"), "the paste");
         wrap(binder);
 
         _tour.setInterruptible(false);
@@ -162,7 +156,8 @@ private:
 
         _tour.step("wrap");
         _tour.expect(!see("ScrollView"), "the box has closed");
-        expectOnCut(seeFile(format("binder_%d_%d.png", binder, binder)), "the chosen binder");
+        expectOnCut(seeFile(format("Levels/Level4/binder_%d_%d.png", binder, binder)),
+                    "the chosen binder");
         pull("gauze_roll", {0, 40});
         pull("gauze_roll", {20, -100});
         _tour.shot("half wrapped");
@@ -215,10 +210,6 @@ private:
     void collectReward() {
         _tour.step("reward");
         _player.collectReward();
-    }
-
-    void skipScene() {
-        for (const char* button : {"btn_skip", "btn_yes", "btn_ok"}) _tour.tapButton(button);
     }
 
     void expectPatient(const std::string& movement) {

@@ -214,6 +214,10 @@ void LevelPlayer::collectReward() {
     expectNoLoopingSound();
 }
 
+void LevelPlayer::skipScene() {
+    for (const char* button : {"btn_skip", "btn_yes", "btn_ok"}) _tour.tapButton(button);
+}
+
 void LevelPlayer::waitForCelebrationAndMap(bool reported) {
     constexpr double INTO_THE_FIREWORKS = 0.8;
     _tour.waitUntil("the fireworks", [] { return see<namespaceWz::WzFireworks>(); });

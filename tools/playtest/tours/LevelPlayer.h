@@ -66,6 +66,8 @@ public:
     /// Waits for the reward popup of a normal finish, continues, and checks that the coins of every
     /// tool were paid.
     void collectReward();
+    /// Through the HUD's button, its question and the reward popup.
+    void skipScene();
     /// Waits for the fireworks and then the map. `reported` tells whether this level sends its exit
     /// and finish events.
     void waitForCelebrationAndMap(bool reported = true);

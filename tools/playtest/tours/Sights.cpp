@@ -1,6 +1,7 @@
 #include "tools/playtest/tours/Sights.h"
 
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "tools/playtest/core/Eyes.h"
 
 namespace playtest {
@@ -19,6 +20,11 @@ std::vector<Sprite*> seePictures(const std::string& frame) {
 
 bool sees(const std::string& frame) {
     return !seePictures(frame).empty();
+}
+
+Sprite* seeFile(const std::string& path) {
+    const Texture* wanted = TextureCache::get().addImage(path);
+    return see<Sprite>([wanted](Sprite& each) { return each.getTexture() == wanted; });
 }
 
 }  // namespace playtest

@@ -13,5 +13,7 @@ namespace playtest {
 engine::Armature* seeSkeleton(const std::string& namePrefix);
 std::vector<engine::Sprite*> seePictures(const std::string& frame);
 bool sees(const std::string& frame);
+/// The topmost sprite of a whole picture file, or null.
+engine::Sprite* seeFile(const std::string& path);
 
 }  // namespace playtest
