@@ -18,7 +18,7 @@ void Level4::loadResourcesAsync() {
     _bodyAnimationName = format("level4_body_%d", _model);
     CustomLevelLayer::loadResourcesAsync();
     addImageAsync(BACKGROUND);
-    addSheetAsync(SHEET);
+    addSheetAsync("Levels/Level4/level3_images1");
     _skeletons.loadAsync(*this, {_bodyAnimationName, "syringe"});
 }
 

@@ -10,7 +10,6 @@
 class Level4 : public CustomLevelLayer {
 public:
     static constexpr char FOLDER[] = "Levels/Level4";
-    static constexpr char SHEET[] = "Levels/Level4/level3_images1";
     /// In each scene's content layer.
     static constexpr int PICTURE_Z = 50;
     /// True until a scene of this run is skipped.
