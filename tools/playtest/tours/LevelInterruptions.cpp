@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/SavedData.h"
 #include "Classes/framework/FinishLayer.h"
 #include "engine/core/Clock.h"
@@ -35,10 +37,21 @@ Widget* nextButton(const WayOut& way) {
     return usable(way.button);
 }
 
+/// The reward popup pays what it has ticked. A step that was under way may since have ended beneath
+/// it.
+int countTicks(Tour& tour, const CustomLevelLayer& scene) {
+    int ticks = 0;
+    while (see(format("icon_done_%d", ticks + 1))) ++ticks;
+    const int done = std::min(scene.getToolsDoneCount(), scene.getToolsNumber());
+    tour.expect(ticks == done || (ticks == done - 1 && !scene.isGameFinish()),
+                "the done tools are ticked");
+    return ticks;
+}
+
 /// Continues, and then watches that nothing of the old scene pays or treats any more.
 void continueAndWatch(Tour& tour, LevelPlayer& player) {
     const CustomLevelLayer* old = LevelPlayer::scene();
-    const int coins = saved::coins() + rewardFor(*old, old->getToolsDoneCount());
+    const int coins = saved::coins() + rewardFor(*old, countTicks(tour, *old));
     tour.tapButton("btn_ok");
     player.expectNoLoopingSound();
     tour.wait(AFTERMATH);
