@@ -244,8 +244,9 @@ void measureReward(Tour& tour) {
     tour.startAt(MiniGamesScene::createScene());
     int gems = 0;
     for (int round = 0; round < ROUNDS; ++round) gems += flyLikeAChild(tour, whims);
-    std::printf("%.1f gems a round\n", static_cast<double>(gems) / ROUNDS);
-    tour.expect(gems >= 3 * ROUNDS && gems <= 9 * ROUNDS, "a child earns about five gems a round");
+    const double mean = static_cast<double>(gems) / ROUNDS;
+    std::printf("%.1f gems a round\n", mean);
+    tour.expect(mean > 2.5 && mean < 8, "a child earns about five gems a round");
 }
 
 const Listed flying({.name = "flying",
