@@ -205,6 +205,7 @@ void playFromStory(Tour& tour) {
 const Listed listed({.name = "level2",
                      .summary = "Nose surgery, from its story to the map",
                      .script = playFromStory,
+                     .hasPatient = true,
                      .interruptions = levelInterruptions()});
 
 }  // namespace

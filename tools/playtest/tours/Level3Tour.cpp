@@ -202,6 +202,7 @@ void skipThePreparation(Tour& tour) {
 const Listed once({.name = "level3",
                    .summary = "The injection: shakes with the pointer, and buys a plaster",
                    .script = playOnce,
+                   .hasPatient = true,
                    .interruptions = levelInterruptions()});
 const Listed twice({.name = "level3_twice",
                     .summary = "Shakes with Space and the sensor; a video's plaster is kept",
