@@ -2,6 +2,8 @@
 
 #include "Classes/minigames/MiniGameLayer.h"
 #include "Classes/minigames/SuperMan.h"
+#include "Classes/minigames/jumping/FrogJump.h"
+#include "Classes/minigames/jumping/Ladder.h"
 
 namespace {
 
@@ -16,13 +18,13 @@ const std::array<MiniGameLayer::Creator, MiniGameLayer::GAME_COUNT> MiniGameLaye
     // FLYING
     make<SuperMan>,
     // FROG
-    nullptr,
+    make<FrogJump>,
     // SORTING
     nullptr,
     // MOLE
     nullptr,
     // SQUIRREL
-    nullptr,
+    make<Ladder>,
     // CARDS
     nullptr,
 };
