@@ -50,10 +50,10 @@ void putBellOn(Sprite* leaf) {
 
 void cacheFallAnimation() {
     if (AnimationCache::get().find(FALL_ANIMATION)) return;
-    AnimationCache::get().add(
-        FALL_ANIMATION, Animation::createWithFrameNames({"frogfall_1.png", "frogfall_2.png",
-                                                         "frogfall_3.png", "frogfall_4.png"},
-                                                        FALL_FRAME_SECONDS));
+    AnimationCache::get().add(FALL_ANIMATION,
+                              Animation::createWithFrameNames({"frogfall_1.png", "frogfall_2.png",
+                                                               "frogfall_3.png", "frogfall_4.png"},
+                                                              FALL_FRAME_SECONDS));
 }
 
 }  // namespace

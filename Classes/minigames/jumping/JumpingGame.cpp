@@ -11,7 +11,8 @@ constexpr float HAND_PRESS = 0.85f;
 
 Sprite* createPulsing(const std::string& picture, float factor) {
     auto* sprite = Sprite::create(picture);
-    if (sprite) sprite->runAction(act::forever(act::thereAndBack(act::scaleBy(PULSE_SECONDS, factor))));
+    if (sprite)
+        sprite->runAction(act::forever(act::thereAndBack(act::scaleBy(PULSE_SECONDS, factor))));
     return sprite;
 }
 

@@ -36,7 +36,8 @@ void expectLoss(Tour& tour, MiniGamePlayer& player, int score) {
     tour.expect(player.isOver() && player.secondsLeft() > 0, "the game is lost with time left");
     tour.expect(!see<MiniFinishLayer>(), "the mishap is seen before the popup");
     tour.tap(VisibleRect::center());  // Too late.
-    tour.waitUntil("the finish popup", [] { return see<MiniFinishLayer>(); }, 1);
+    tour.waitUntil(
+        "the finish popup", [] { return see<MiniFinishLayer>(); }, 1);
     tour.expect(!see<Figure>(), "the jumper is gone");
     tour.expectEqual(player.score(), score, "the score after the loss");
 }
@@ -67,7 +68,8 @@ void hop(Tour& tour, const MiniGamePlayer& player, bool wantsBell = true) {
     const bool hasBell = score / POINTS > 2 && score / POINTS % 30 == 2;
     tour.expectEqual(row.size(), hasBell ? 2u : 1u, "the number of leaves in the row");
     tour.expectEqual(std::ranges::count_if(row, secondsOn), hasBell, "the number of bells");
-    Sprite* leaf = wantsBell ? std::ranges::max(row, {}, secondsOn) : std::ranges::min(row, {}, secondsOn);
+    Sprite* leaf =
+        wantsBell ? std::ranges::max(row, {}, secondsOn) : std::ranges::min(row, {}, secondsOn);
     tour.expect(leaf->getChildByName(JumpingGame::MARK), "the next leaf glows");
     const int bonus = secondsOn(leaf);
     if (bonus > 0) tour.shot("a bell");
@@ -79,7 +81,8 @@ void hop(Tour& tour, const MiniGamePlayer& player, bool wantsBell = true) {
     const int gained = player.secondsLeft() - seconds;
     tour.expect(gained == bonus || gained == bonus - 1, "a bell alone adds time, and its own");
     tour.expectEqual(player.score(), score + POINTS, "the score after a jump");
-    tour.expect((middleOf(see<Figure>()) - middleOf(target)).length() < 1, "the frog is on the leaf");
+    tour.expect((middleOf(see<Figure>()) - middleOf(target)).length() < 1,
+                "the frog is on the leaf");
     tour.expectEqual(target->getChildCount(), 0u, "the number of things left on the leaf");
 }
 
@@ -125,9 +128,11 @@ void playFrog(Tour& tour) {
     tour.step("fall into the water");
     const Vec2 water = openWater();
     tour.press(water);
-    tour.expect((see<Figure>()->getPosition() - water).length() < 1, "the frog falls in at the finger");
+    tour.expect((see<Figure>()->getPosition() - water).length() < 1,
+                "the frog falls in at the finger");
     for (const auto& frame : AnimationCache::get().find("Frog_Fall_Anim")->getFrames()) {
-        tour.waitUntil("the splash", [&] { return see<Figure>()->getSpriteFrame() == frame; }, 0.15);
+        tour.waitUntil(
+            "the splash", [&] { return see<Figure>()->getSpriteFrame() == frame; }, 0.15);
         tour.shot("splash");
     }
     expectHeard(tour, "Frog/jumpwater");
@@ -157,7 +162,8 @@ Vec2 besideTrunk(bool left) {
 void climb(Tour& tour, const MiniGamePlayer& player) {
     const int score = player.score();
     const Weak<Node> fruit = branch(NEXT_ROW)->getChildByTag(Ladder::FRUIT_TAG);
-    tour.expect(isOnScreen(fruit) && fruit->getChildByName(JumpingGame::MARK), "the next fruit glows");
+    tour.expect(isOnScreen(fruit) && fruit->getChildByName(JumpingGame::MARK),
+                "the next fruit glows");
     tour.tap(middleOf(fruit));
     if (player.isOver() && player.secondsLeft() == 0) return;
     tour.expectEqual(player.score(), score + POINTS, "the score after a jump");
@@ -171,11 +177,13 @@ void climb(Tour& tour, const MiniGamePlayer& player) {
 void missTheBranch(Tour& tour, MiniGamePlayer& player, bool byChangingSides) {
     player.start();
     player.passTips();
-    while (player.score() < 10 * POINTS || mustChangeSides() == byChangingSides) climb(tour, player);
+    while (player.score() < 10 * POINTS || mustChangeSides() == byChangingSides)
+        climb(tour, player);
     tour.step(byChangingSides ? "jump across into the air" : "jump up into the air");
     const int score = player.score();
     tour.press(besideTrunk(!isOnLeft(branch(NEXT_ROW))));
-    tour.waitUntil("the fall", [&] { return player.isOver(); }, 0.2);
+    tour.waitUntil(
+        "the fall", [&] { return player.isOver(); }, 0.2);
     tour.wait(0.04);
     tour.shot("falling");
     expectHeard(tour, "Squirrel/lose");
@@ -188,7 +196,8 @@ void beInTheAirAtTheEnd(Tour& tour, MiniGamePlayer& player) {
     tour.step("be in the air when time is up");
     while (!mustChangeSides()) climb(tour, player);
     const int score = player.score();
-    tour.waitUntil("the last second", [&] { return player.secondsLeft() == 1; }, 45);
+    tour.waitUntil(
+        "the last second", [&] { return player.secondsLeft() == 1; }, 45);
     tour.wait(0.93);
     tour.tap(besideTrunk(isOnLeft(branch(NEXT_ROW))));
     tour.wait(0.5);
@@ -207,7 +216,8 @@ void playSquirrel(Tour& tour) {
     tour.release();
     tour.wait(0.1);
     tour.shot("munching");
-    tour.expect(player.score() == POINTS && !player.isOver(), "any tap on the branch's side will do");
+    tour.expect(player.score() == POINTS && !player.isOver(),
+                "any tap on the branch's side will do");
     player.pauseAndResume();
     climbUntilTimeIsUp(tour, player);
     expectHeard(tour, "Squirrel/bite");
