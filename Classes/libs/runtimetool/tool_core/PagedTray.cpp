@@ -39,10 +39,9 @@ Layer* PagedTray::findOrCreatePage(int index) {
 
 Layer* PagedTray::createPage() {
     Layer* page = Layer::create();
-    page->setContentSize(getContentSize());
     addChild(page);
     _pages.emplace_back(page);
-    doLayout(_firstPageX);
+    doLayout();
     return page;
 }
 
@@ -58,6 +57,7 @@ void PagedTray::handleMoveLogic(const Touch& touch) {
 }
 
 void PagedTray::handleReleaseLogic(bool allowTurn) {
+    if (_pages.empty()) return;
     const float x = getPageX(_currentPage);
     const bool turns = allowTurn && std::abs(x) >= getContentSize().width * _feel.turnFraction;
     const int wanted = _currentPage + (!turns ? 0 : x < 0 ? 1 : -1);
@@ -80,7 +80,7 @@ void PagedTray::autoScroll(float seconds) {
         scrollPages(std::copysign(stride, remaining));
         return;
     }
-    doLayout(-static_cast<float>(_currentPage) * getContentSize().width);
+    updateAllPagesPosition();
     unscheduleUpdate();
 }
 
@@ -89,16 +89,26 @@ bool PagedTray::scrollPages(float dx) {
     const float width = getContentSize().width;
     const float leftmost = width / 2 - static_cast<float>(getPageCount()) * width;
     const float rightmost = width / 2;
-    const float wanted = _firstPageX + dx;
-    doLayout(std::clamp(wanted, leftmost, rightmost));
+    const float wanted = getPageX(0) + dx;
+    movePages(std::clamp(wanted, leftmost, rightmost) - getPageX(0));
     return wanted > leftmost && wanted < rightmost;
 }
 
-float PagedTray::getPageX(int index) const {
-    return _firstPageX + static_cast<float>(index) * getContentSize().width;
+void PagedTray::movePages(float dx) {
+    for (Layer* page : _pages) page->setPositionX(page->getPositionX() + dx);
 }
 
-void PagedTray::doLayout(float firstPageX) {
-    _firstPageX = firstPageX;
-    for (int i = 0; i < getPageCount(); ++i) _pages[i]->setPosition(getPageX(i), 0);
+void PagedTray::doLayout() {
+    updateAllPagesPosition();
+    updateAllPagesSize();
+}
+
+void PagedTray::updateAllPagesPosition() {
+    for (int i = 0; i < getPageCount(); ++i) {
+        _pages[i]->setPosition(static_cast<float>(i - _currentPage) * getContentSize().width, 0);
+    }
+}
+
+void PagedTray::updateAllPagesSize() {
+    for (Layer* page : _pages) page->setContentSize(getContentSize());
 }

@@ -48,13 +48,16 @@ protected:
 private:
     Layer* createPage();
     bool isPagingEnabled() const { return _pages.size() > 1; }
-    float getPageX(int index) const;
+    float getPageX(int index) const { return _pages[index]->getPositionX(); }
+    void movePages(float dx);
     void autoScroll(float seconds);
-    void doLayout(float firstPageX);
+    void doLayout();
+    /// Side by side, with the current page in view.
+    void updateAllPagesPosition();
+    void updateAllPagesSize();
 
     Feel _feel;
     std::vector<Ptr<Layer>> _pages;
     int _currentPage = 0;
-    float _firstPageX = 0;
     float _slideSpeed = 0;
 };

@@ -24,7 +24,7 @@ ToolManager* ToolManager::getInstance() {
     return instance;
 }
 
-ToolManager::ToolManager() {
+void ToolManager::initManager() {
     setContentSize(Director::get().getWinSize());
 }
 

@@ -72,7 +72,8 @@ public:
     void onExit() override;
 
 private:
-    ToolManager();
+    ToolManager() { initManager(); }
+    void initManager();
     static int add(Names& names, const std::string& name);
 
     Tool* findToolAt(const Touch& touch) const;

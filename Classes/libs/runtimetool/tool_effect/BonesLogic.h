@@ -3,11 +3,14 @@
 #include "Classes/libs/runtimetool/tool_core/ToolCallbacks.h"
 #include "Classes/libs/runtimetool/tool_core/WzTool.h"
 #include "Classes/libs/runtimetool/tool_effect/OperateLogic.h"
+#include "Classes/libs/runtimetool/tool_effect/RuntimeFactory.h"
 
 /// Tells the scene, a `ToolDelegate`, how its tool is dragged through the tool's target rectangles.
 /// The rectangle that the tool was last in is remembered from one drag to the next.
-class BonesLogic : public OperateLogic, public ToolCallbacks<WzTool> {
+class BonesLogic : public Runtime<BonesLogic, OperateLogic>, public ToolCallbacks<WzTool> {
 public:
+    static inline const CreateDynamic BonesLogicgd{"BonesLogic", createRuntime};
+
     void setToolAndNode(Tool* tool, Node* ownerNode) override;
     void touchDown(Vec2 point) override;
     void touchMove(Vec2 previous, Vec2 current) override;

@@ -60,7 +60,7 @@ void Logic_3::createBubbles(Vec2 point) {
     if (!_canCreate || !growBubble(point, 0, 0.3f, 1)) return;
     _canCreate = false;
     _schedule.once("Logic_3::canCreateBubbles", SECONDS_BETWEEN_BUBBLES,
-                   [this](float) { _canCreate = true; });
+                   [this](float) { canCreateBubbles(); });
 }
 
 bool Logic_3::growBubble(Vec2 point, int z, float seconds, float scale) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/libs/runtimetool/tool_effect/OperateLogic.h"
+#include "Classes/libs/runtimetool/tool_effect/RuntimeFactory.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -11,8 +12,10 @@ class Bone;
 
 /// Leaves bubbles, the record's `targetPath`, where the tool is dragged over the opaque pixels of
 /// one bone of the record's target.
-class Logic_3 : public OperateLogic {
+class Logic_3 : public Runtime<Logic_3, OperateLogic> {
 public:
+    static inline const CreateDynamic Logic_3gd{"Logic_3", createRuntime};
+
     void dataRefresh() override;
     void touchMove(Vec2 previous, Vec2 current) override;
     void touchEnd(Vec2 point) override;
@@ -27,6 +30,7 @@ protected:
     bool growBubble(Vec2 point, int z, float seconds, float scale);
 
 private:
+    void canCreateBubbles() { _canCreate = true; }
     void readSpritePixels(const Sprite& sprite, Vec2 scale);
 
     Rect _maskRect;
@@ -36,21 +40,29 @@ private:
 };
 
 /// A bubble of any size on every move, behind the scene.
-class Logic_5_ext : public Logic_3 {
+class Logic_5_ext : public Runtime<Logic_5_ext, Logic_3> {
+public:
+    static inline const CreateDynamic Logic_5_extgd{"Logic_5_ext", createRuntime};
+
 protected:
     void createBubbles(Vec2 point) override;
 };
 
 /// The same on a bone that is scaled, and only up to a limit.
-class Logic_1_ext : public Logic_5_ext {
+class Logic_1_ext : public Runtime<Logic_1_ext, Logic_5_ext> {
+public:
+    static inline const CreateDynamic Logic_1_extgd{"Logic_1_ext", createRuntime};
+
 protected:
     Vec2 getMaskScale(const Bone& bone) const override;
     void createBubbles(Vec2 point) override;
 };
 
 /// Pops the bubbles that it was given, where the tool is held.
-class Logic_4 : public OperateLogic {
+class Logic_4 : public Runtime<Logic_4, OperateLogic> {
 public:
+    static inline const CreateDynamic Logic_4gd{"Logic_4", createRuntime};
+
     void touchDown(Vec2 point) override;
     void touchMove(Vec2 previous, Vec2 current) override;
     void rest() override;

@@ -27,48 +27,53 @@ bool hopUse(const Puppet& p) {
     return p.use->isVisible();
 }
 
-void click1(const Puppet& p) {
-    if (hopUse(p)) p.tool.setActionLock(true);
-}
-
-void click2(const Puppet& p) {
-    hopSelect(p, swapBackToIcon);
-    p.hide({p.icon});
-}
-
-void click3(const Puppet& p) {
-    p.stop();
-    p.brighten();
-}
-
-void click4(const Puppet& p) {
-    hopUse(p);
-}
-
-void clickShadow1(const Puppet& p) {
-    hopSelect(p, nullptr);
-    p.hop(p.icon, p.home.useOrigin, -HOP, unlock);
-}
-
-void clickShadow2(const Puppet& p) {
-    click1(p);
-    if (p.use->isVisible()) p.hop(p.select, p.home.selectOrigin, -HOP);
-}
-
-void clickShadow3(const Puppet& p) {
-    hopSelect(p, unlock);
-}
-
 }  // namespace
 
-std::vector<CreateDynamic> clickEffects() {
-    return {
-        effect("Click_1", click1),
-        effect("Click_2", click2),
-        effect("Click_3", click3),
-        effect("Click_4", click4),
-        effect("ClickShadow_1", clickShadow1),
-        effect("ClickShadow_2", clickShadow2),
-        effect("ClickShadow_3", clickShadow3),
-    };
-}
+struct Click_1 : Scripted<Click_1> {
+    static inline const CreateDynamic Click_1gd{"Click_1", createRuntime};
+    static void play(const Puppet& p) {
+        if (hopUse(p)) p.tool.setActionLock(true);
+    }
+};
+
+struct Click_2 : Scripted<Click_2> {
+    static inline const CreateDynamic Click_2gd{"Click_2", createRuntime};
+    static void play(const Puppet& p) {
+        hopSelect(p, swapBackToIcon);
+        p.hide({p.icon});
+    }
+};
+
+struct Click_3 : Scripted<Click_3> {
+    static inline const CreateDynamic Click_3gd{"Click_3", createRuntime};
+    static void play(const Puppet& p) {
+        p.stop();
+        p.brighten();
+    }
+};
+
+struct Click_4 : Scripted<Click_4> {
+    static inline const CreateDynamic Click_4gd{"Click_4", createRuntime};
+    static void play(const Puppet& p) { hopUse(p); }
+};
+
+struct ClickShadow_1 : Scripted<ClickShadow_1> {
+    static inline const CreateDynamic ClickShadow_1gd{"ClickShadow_1", createRuntime};
+    static void play(const Puppet& p) {
+        hopSelect(p, nullptr);
+        p.hop(p.icon, p.home.useOrigin, -HOP, unlock);
+    }
+};
+
+struct ClickShadow_2 : Scripted<ClickShadow_2> {
+    static inline const CreateDynamic ClickShadow_2gd{"ClickShadow_2", createRuntime};
+    static void play(const Puppet& p) {
+        Click_1::play(p);
+        if (p.use->isVisible()) p.hop(p.select, p.home.selectOrigin, -HOP);
+    }
+};
+
+struct ClickShadow_3 : Scripted<ClickShadow_3> {
+    static inline const CreateDynamic ClickShadow_3gd{"ClickShadow_3", createRuntime};
+    static void play(const Puppet& p) { hopSelect(p, unlock); }
+};

@@ -21,85 +21,98 @@ void addShadow(const Puppet& p) {
     p.tool.addChild(shadow, 0, Tool::SHADOW_TAG);
 }
 
-void default1(const Puppet& p) {
-    p.tool.saveOriginPos();
-}
-
-/// The use image stands on the right edge.
-void default2(const Puppet& p) {
-    standUseImgAt(p, p.tool.getContentSize().width);
-}
-
-/// The use image stands beside it.
-void default3(const Puppet& p) {
-    const float toAnchor = p.use->getContentSize().width * p.use->getAnchorPoint().x;
-    standUseImgAt(p, p.tool.getContentSize().width + toAnchor + 5);
-}
-
-void default4(const Puppet& p) {
-    p.showOnly({p.icon, p.use});
-    p.align(p.use, anchor::CENTER);
-    p.tool.saveOriginPos();
-}
-
-void defaultShadow1(const Puppet& p) {
-    p.show({p.icon, p.select});
-    p.tool.saveOriginPos();
-}
-
-void defaultShadow3(const Puppet& p) {
-    p.show({p.icon, p.select, p.use});
-    p.align(p.select, anchor::CENTER);
-    p.align(p.use, anchor::CENTER);
-    p.tool.saveOriginPos();
-}
-
-void defaultShadow4(const Puppet& p) {
-    p.use->setPosition(p.select->getPosition());
-    defaultShadow1(p);
-}
-
-void defaultShadow6(const Puppet& p) {
-    p.show({p.icon, p.select, p.use});
-    p.align(p.use, anchor::TOP);
-    p.select->setAnchorPoint(p.use->getAnchorPoint());
-    p.select->setPosition(p.use->getPosition());
-    p.tool.saveOriginPos();
-}
-
-void defaultShadow7(const Puppet& p) {
-    p.show({p.icon, p.select, p.use});
-    p.align(p.select, anchor::TOP);
-    p.align(p.use, anchor::BOTTOM);
-    p.tool.saveOriginPos();
-}
-
-void defaultShadow20(const Puppet& p) {
-    addShadow(p);
-    p.tool.saveOriginPos();
-}
-
-void defaultNext(const Puppet& p) {
-    p.show({p.icon});
-    p.hide({p.select});
-    p.blink();
-    p.tool.saveOriginPos();
-}
-
 }  // namespace
 
-std::vector<CreateDynamic> defaultEffects() {
-    return {
-        effect("Default_1", default1),
-        effect("Default_2", default2),
-        effect("Default_3", default3),
-        effect("Default_4", default4),
-        effect("DefaultShadow_1", defaultShadow1),
-        effect("DefaultShadow_3", defaultShadow3),
-        effect("DefaultShadow_4", defaultShadow4),
-        effect("DefaultShadow_6", defaultShadow6),
-        effect("DefaultShadow_7", defaultShadow7),
-        effect("DefaultShadow_20", defaultShadow20),
-        effect("DefaultNext", defaultNext),
-    };
-}
+struct Default_1 : Scripted<Default_1> {
+    static inline const CreateDynamic Default_1gd{"Default_1", createRuntime};
+    static void play(const Puppet& p) { p.tool.saveOriginPos(); }
+};
+
+/// The use image stands on the right edge.
+struct Default_2 : Scripted<Default_2> {
+    static inline const CreateDynamic Default_2gd{"Default_2", createRuntime};
+    static void play(const Puppet& p) { standUseImgAt(p, p.tool.getContentSize().width); }
+};
+
+/// The use image stands beside it.
+struct Default_3 : Scripted<Default_3> {
+    static inline const CreateDynamic Default_3gd{"Default_3", createRuntime};
+    static void play(const Puppet& p) {
+        const float toAnchor = p.use->getContentSize().width * p.use->getAnchorPoint().x;
+        standUseImgAt(p, p.tool.getContentSize().width + toAnchor + 5);
+    }
+};
+
+struct Default_4 : Scripted<Default_4> {
+    static inline const CreateDynamic Default_4gd{"Default_4", createRuntime};
+    static void play(const Puppet& p) {
+        p.showOnly({p.icon, p.use});
+        p.align(p.use, anchor::CENTER);
+        p.tool.saveOriginPos();
+    }
+};
+
+struct DefaultShadow_1 : Scripted<DefaultShadow_1> {
+    static inline const CreateDynamic DefaultShadow_1gd{"DefaultShadow_1", createRuntime};
+    static void play(const Puppet& p) {
+        p.show({p.icon, p.select});
+        p.tool.saveOriginPos();
+    }
+};
+
+struct DefaultShadow_3 : Scripted<DefaultShadow_3> {
+    static inline const CreateDynamic DefaultShadow_3gd{"DefaultShadow_3", createRuntime};
+    static void play(const Puppet& p) {
+        p.show({p.icon, p.select, p.use});
+        p.align(p.select, anchor::CENTER);
+        p.align(p.use, anchor::CENTER);
+        p.tool.saveOriginPos();
+    }
+};
+
+struct DefaultShadow_4 : Scripted<DefaultShadow_4> {
+    static inline const CreateDynamic DefaultShadow_4gd{"DefaultShadow_4", createRuntime};
+    static void play(const Puppet& p) {
+        p.use->setPosition(p.select->getPosition());
+        DefaultShadow_1::play(p);
+    }
+};
+
+struct DefaultShadow_6 : Scripted<DefaultShadow_6> {
+    static inline const CreateDynamic DefaultShadow_6gd{"DefaultShadow_6", createRuntime};
+    static void play(const Puppet& p) {
+        p.show({p.icon, p.select, p.use});
+        p.align(p.use, anchor::TOP);
+        p.select->setAnchorPoint(p.use->getAnchorPoint());
+        p.select->setPosition(p.use->getPosition());
+        p.tool.saveOriginPos();
+    }
+};
+
+struct DefaultShadow_7 : Scripted<DefaultShadow_7> {
+    static inline const CreateDynamic DefaultShadow_7gd{"DefaultShadow_7", createRuntime};
+    static void play(const Puppet& p) {
+        p.show({p.icon, p.select, p.use});
+        p.align(p.select, anchor::TOP);
+        p.align(p.use, anchor::BOTTOM);
+        p.tool.saveOriginPos();
+    }
+};
+
+struct DefaultShadow_20 : Scripted<DefaultShadow_20> {
+    static inline const CreateDynamic DefaultShadow_20gd{"DefaultShadow_20", createRuntime};
+    static void play(const Puppet& p) {
+        addShadow(p);
+        p.tool.saveOriginPos();
+    }
+};
+
+struct DefaultNext : Scripted<DefaultNext> {
+    static inline const CreateDynamic DefaultNextgd{"DefaultNext", createRuntime};
+    static void play(const Puppet& p) {
+        p.show({p.icon});
+        p.hide({p.select});
+        p.blink();
+        p.tool.saveOriginPos();
+    }
+};

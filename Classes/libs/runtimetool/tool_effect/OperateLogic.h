@@ -16,6 +16,7 @@ struct LogicData {
 /// particles of the tool's record at its action point.
 class OperateLogic : public Ref {
 public:
+    virtual bool init() { return true; }
     /// `ownerNode` is the scene, which takes what the logic makes.
     virtual void setToolAndNode(Tool* tool, Node* ownerNode);
     void setData(ToolBean* bean);

@@ -1,24 +1,6 @@
 #include "Classes/libs/runtimetool/tool_effect/Puppet.h"
 
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
-#include "Classes/libs/runtimetool/tool_effect/Effect.h"
-
-namespace {
-
-class ScriptedEffect : public Effect {
-public:
-    explicit ScriptedEffect(Puppet::Script script) : _script(script) {}
-    void execute(Tool* tool, bool regrab) override { _script(Puppet(*tool, regrab)); }
-
-private:
-    Puppet::Script _script;
-};
-
-}  // namespace
-
-CreateDynamic effect(std::string name, Puppet::Script script) {
-    return {std::move(name), [script] { return makeRef<ScriptedEffect>(script); }};
-}
 
 Puppet::Puppet(Tool& tool, bool regrab)
     : tool(tool),

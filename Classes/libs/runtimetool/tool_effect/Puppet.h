@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <initializer_list>
-#include <string>
 
 #include "Classes/libs/runtimetool/tool_core/Tool.h"
+#include "Classes/libs/runtimetool/tool_effect/Effect.h"
 #include "Classes/libs/runtimetool/tool_effect/RuntimeFactory.h"
 
 /// A tool as an effect sees it, and the vocabulary that effects are written in. Callbacks may keep
@@ -60,5 +59,9 @@ inline void unlock(const Puppet& p) {
     p.tool.setActionLock(false);
 }
 
-/// The factory's entry for the effect that runs this script.
-CreateDynamic effect(std::string name, Puppet::Script script);
+/// An effect that is written as a script, its static `play`.
+template <class Self>
+class Scripted : public Runtime<Self, Effect> {
+public:
+    void execute(Tool* tool, bool regrab) override { Self::play(Puppet(*tool, regrab)); }
+};

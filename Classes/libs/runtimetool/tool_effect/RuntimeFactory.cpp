@@ -5,13 +5,6 @@ RuntimeFactory* RuntimeFactory::getInstance() {
     return instance;
 }
 
-RuntimeFactory::RuntimeFactory() {
-    for (const auto& family : {defaultEffects(), beforeEffects(), usingEffects(), afterEffects(),
-                               clickEffects(), logics()}) {
-        for (const auto& [name, creator] : family) registRuntime(name, creator);
-    }
-}
-
 void RuntimeFactory::registRuntime(const std::string& name, Creator creator) {
     _creators.try_emplace(name, std::move(creator));
 }
@@ -19,4 +12,8 @@ void RuntimeFactory::registRuntime(const std::string& name, Creator creator) {
 Ref* RuntimeFactory::getRuntimeByName(const std::string& name) const {
     const auto found = _creators.find(name);
     return found == _creators.end() ? nullptr : found->second();
+}
+
+CreateDynamic::CreateDynamic(const char* name, Ref* (*creator)()) {
+    RuntimeFactory::getInstance()->registRuntime(name, creator);
 }

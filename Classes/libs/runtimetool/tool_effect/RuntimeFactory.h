@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "Classes/Engine.h"
 
@@ -12,7 +11,6 @@ class RuntimeFactory {
 public:
     using Creator = std::function<Ref*()>;
 
-    /// It knows all of the library's names from the start.
     static RuntimeFactory* getInstance();
 
     /// A name that is taken keeps its first creator.
@@ -21,22 +19,20 @@ public:
     Ref* getRuntimeByName(const std::string& name) const;
 
 private:
-    RuntimeFactory();
+    RuntimeFactory() = default;
 
     std::unordered_map<std::string, Creator> _creators;
 };
 
-/// A name, and how to make its object.
+/// Each effect and logic has one of these as a static member, which registers the class while the
+/// program loads. Nothing refers to them, so the game must be linked as a whole archive.
 struct CreateDynamic {
-    std::string name;
-    RuntimeFactory::Creator createRuntime;
+    CreateDynamic(const char* name, Ref* (*creator)());
 };
 
-// The library's names. The factory asks for them, so no linker can leave them out.
-
-std::vector<CreateDynamic> defaultEffects();
-std::vector<CreateDynamic> beforeEffects();
-std::vector<CreateDynamic> usingEffects();
-std::vector<CreateDynamic> afterEffects();
-std::vector<CreateDynamic> clickEffects();
-std::vector<CreateDynamic> logics();
+/// Gives an effect or a logic its creator.
+template <class Self, class Base>
+class Runtime : public Base {
+public:
+    static Ref* createRuntime() { return createRef<Self>(); }
+};

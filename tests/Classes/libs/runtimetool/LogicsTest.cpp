@@ -80,10 +80,11 @@ TEST_F(LogicsTest, BonesLogicReportsOneRectangleAMove) {
 }
 
 TEST_F(LogicsTest, ParticlesShowOnlyWhileTheToolIsUsedWhateverItsLogic) {
-    EXPECT_EQ(logics().size(), 11u);
-    for (const CreateDynamic& logic : logics()) {
-        SCOPED_TRACE(logic.name);
-        build({{.logic = logic.name, .particle = "puff.plist"}});
+    for (const std::string logic :
+         {"BonesLogic", "OperateLogic_rect", "Logic_3", "Logic_4", "Logic_5", "Logic_6", "Logic_7",
+          "Logic_8", "Logic_MakeUp", "Logic_1_ext", "Logic_5_ext"}) {
+        SCOPED_TRACE(logic);
+        build({{.logic = logic, .particle = "puff.plist"}});
         const Node* puff =
             ward->find([](Node& node) { return dynamic_cast<ParticleSystem*>(&node); });
         ASSERT_NE(puff, nullptr);
@@ -91,8 +92,7 @@ TEST_F(LogicsTest, ParticlesShowOnlyWhileTheToolIsUsedWhateverItsLogic) {
         pickUp();
         moveTo({300, 400});
         EXPECT_TRUE(puff->isVisible());
-        const bool stays =
-            logic.name == "Logic_5" || logic.name == "Logic_6" || logic.name == "Logic_8";
+        const bool stays = logic == "Logic_5" || logic == "Logic_6" || logic == "Logic_8";
         EXPECT_EQ(puff->getPosition(), (stays ? FIRST : Vec2(300, 400)) - Vec2(20, 60));
         manager().toolExitUse();
         EXPECT_FALSE(puff->isVisible());
