@@ -4,6 +4,7 @@
 
 #include "Classes/platform_bridges/Analytics.h"
 #include "Classes/platform_bridges/QuorInternalLibManager.h"
+#include "engine/scene/Application.h"
 #include "host/services/DesktopServices.h"
 #include "tests/support/GameTest.h"
 
@@ -83,6 +84,15 @@ TEST_F(Advertising, TheDesktopIsOfflineFailsAtOnceAndOnlyLogsAnalytics) {
 
     Analytics::getInstance()->sendScreenEvent("home");
     EXPECT_THAT(debugLines, testing::Contains("analytics: screen home"));
+}
+
+TEST_F(Advertising, MoreGamesOnTheDesktopOpensThePageForParents) {
+    const DesktopServices desktop;
+    std::string opened;
+    Application::setPageOpener([&](const std::string& url) { return opened = url, true; });
+    QuorInternalLibManager::getInstance()->showMoreGames();
+    Application::setPageOpener({});
+    EXPECT_THAT(opened, testing::EndsWith("/Pages/parents.html"));
 }
 
 }  // namespace

@@ -35,6 +35,22 @@ TEST_F(ScrollingMap, DraggingMovesItUpAndDownAsFarAsItsEnds) {
     EXPECT_EQ(offset(), Vec2(320, 0));
 }
 
+TEST_F(ScrollingMap, AKindOfMapMayScrollSidewaysOrBothWays) {
+    struct WideMap : ScrollMap {
+        explicit WideMap(bool both) { _direction = both ? Direction::Both : Direction::Horizontal; }
+    };
+    writeAsset("wide.tmx", R"(<map orientation="orthogonal" width="50" height="100"
+                                   tilewidth="32" tileheight="32"/>)");
+    for (const bool both : {false, true}) {
+        map = add(makeRef<WideMap>(both));
+        ASSERT_TRUE(map->init("wide.tmx"));
+        map->scroll({-5000, -100});
+        EXPECT_EQ(offset(), Vec2(-960, both ? -100 : 0));
+        map->setViewPointCenter({500.5f, 9000});
+        EXPECT_EQ(offset(), Vec2(-180, both ? -2240 : 480));
+    }
+}
+
 TEST_F(ScrollingMap, TheTourFromTopToBottomLocksItAndMayBeFollowedByAGlide) {
     car->setPosition(50, 1000.9f);
     int arrivals = 0;
