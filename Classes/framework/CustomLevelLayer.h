@@ -40,6 +40,8 @@ public:
     /// The tag of the lit tool's pulse, and that of the badge on a locked tool or item.
     static constexpr int PULSE_TAG = 1952;
     static constexpr int LOCK_TAG = 1951;
+    /// The name of the arrow at a tool that must be bought.
+    static constexpr char LOCK_ARROW[] = "lock";
 
     // Notifications
     static constexpr char REFRESH_UI[] = "REFREASH_UI";
@@ -115,7 +117,8 @@ public:
     // Tools (LevelTools.cpp)
 
     /// Appends the tool to the scene's order. The first pulses; one with a price that has not been
-    /// bought is locked.
+    /// bought is locked. The tool in turn pulses again whenever it has come home with work left to
+    /// do, and an arrow points at it for as long as it is locked.
     void initToolDelegate(WzTool* tool, int index);
     void initToolDelegate(SpaTool* tool, int index);
     const std::vector<Ptr<WzTool>>& getWzTools() const { return _wzTools; }
@@ -247,11 +250,14 @@ private:
     static void readLevelTable();
     void observeNotifications();
 
+    TreatmentTool* getToolInTurn() const;
+    void remindOfToolInTurn();
+    void pointAtLock(const TreatmentTool& tool);
     void enrol(TreatmentTool* tool, int index, int lockZ);
     template <class Kind>
     Kind* advance(const std::vector<Ptr<Kind>>& tools);
     void putDown(TreatmentTool* tool);
-    void countDone();
+    void countDone(TreatmentTool* tool);
     void wiggleAchievementIcon();
     template <class Popup, class Kind>
     void offerTool(Kind* tool);

@@ -23,6 +23,7 @@ constexpr Pose POSES[] = {
     {DownLeft, 150, false, anchor::LEFT, {-10, 10}}, {UpLeft, -150, false, anchor::LEFT, {-10, 10}},
 };
 constexpr float BOUNCE_SECONDS = 0.25f;
+constexpr Vec2 HEAD{0.75f, 0.5f};
 constexpr Vec2 GAP_TO_TARGET{10, 0};
 
 }  // namespace
@@ -40,6 +41,12 @@ Sprite* HintLayer::pointAt(Vec2 point, Direction direction, const std::string& n
     arrow->setAnchorPoint(pose->anchor);
     arrow->setPosition(point);
     arrow->runAction(act::forever(act::thereAndBack(act::moveBy(BOUNCE_SECONDS, pose->bounce))));
+    return arrow;
+}
+
+Sprite* HintLayer::pointDownAt(Vec2 point, const std::string& name) {
+    Sprite* arrow = pointAt(point, Down, name);
+    if (arrow) arrow->setAnchorPoint(HEAD);
     return arrow;
 }
 

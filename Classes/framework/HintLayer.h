@@ -16,6 +16,8 @@ public:
 
     /// Null without the arrow's frame.
     Sprite* pointAt(Vec2 point, Direction direction, const std::string& name);
+    /// From straight above, with the arrow's head on the point.
+    Sprite* pointDownAt(Vec2 point, const std::string& name = "");
     /// From the side that is nearer to the edge of the screen.
     Sprite* pointAt(const Rect& target, const std::string& name);
 };

@@ -17,7 +17,17 @@ constexpr char CHECK_MARK_NAME[] = "CustomLevelLayer_ToolDone";
 constexpr int OVER_WZ_TOOL_Z = 40;
 constexpr int OVER_SPA_TOOL_Z = 0;
 
+constexpr char REMINDER_TIMER[] = "CustomLevelLayer::remindOfToolInTurn";
+constexpr float REMINDER_SECONDS = 0.1f;
+constexpr Vec2 ARROW_OVER_TOOL{0, 35};
+
+void stopPulse(Node* tool) {
+    tool->stopActionByTag(CustomLevelLayer::PULSE_TAG);
+    tool->setScale(1);
+}
+
 void pulse(Node* tool) {
+    stopPulse(tool);
     tool->runAction(act::forever(act::thereAndBack(act::scaleBy(0.3f, 1.2f))),
                     CustomLevelLayer::PULSE_TAG);
 }
@@ -44,6 +54,15 @@ void hangLockBadge(Node* tool, int z) {
     badge->setAnchorPoint(anchor::TOP);
     badge->setPosition(size.width / 2, size.height);
     tool->addChild(badge, z, CustomLevelLayer::LOCK_TAG);
+}
+
+void rattle(Node* badge) {
+    if (!badge || badge->countRunningActions() > 0) return;
+    const auto swingTo = [](float degrees) {
+        return act::rotateTo(0.12f, degrees).eased(Ease::SineInOut);
+    };
+    badge->runAction(act::forever(act::sequence(swingTo(18), swingTo(-18), swingTo(10),
+                                                swingTo(-10), swingTo(0), act::delay(0.6f))));
 }
 
 void addCheckMark(Node* tool, const std::string& image, bool isFrameName) {
@@ -88,10 +107,34 @@ void CustomLevelLayer::enrol(TreatmentTool* tool, int index, int lockZ) {
     const int price = getGemOfToolNum(_sceneIndex, index).asInt();
     tool->setToolTypeIdx(index);
     tool->setGemNum(price);
+    schedule(REMINDER_TIMER, REMINDER_SECONDS, [this](float) { remindOfToolInTurn(); });
     if (price <= 0) return;
     if (saved::isMarked(saved::toolKey(getCurrentLevelIndex(), _sceneIndex, index))) return;
     hangLockBadge(tool, lockZ);
     tool->lockTool();
+}
+
+TreatmentTool* CustomLevelLayer::getToolInTurn() const {
+    if (_nextToolLocked) return _nextToolLocked;
+    if (_currentToolIndex < std::ssize(_spaTools)) return _spaTools[_currentToolIndex];
+    return getCurrentTool();
+}
+
+/// A timer looks after this, because effects and scenes end pulses and arrows in many ways, and a
+/// mere tap never reaches the scene.
+void CustomLevelLayer::remindOfToolInTurn() {
+    TreatmentTool* tool = getToolInTurn();
+    if (!tool || !tool->isShown()) return;
+    if (tool->isToolLocked()) return pointAtLock(*tool);
+    if (tool->isAtRest() && !tool->hasUsedUpTargets() && !tool->isRunningAction(PULSE_TAG)) {
+        pulse(tool);
+    }
+}
+
+void CustomLevelLayer::pointAtLock(const TreatmentTool& tool) {
+    rattle(tool.getChildByTag(LOCK_TAG));
+    if (_indicatorLayer->getChildByName(LOCK_ARROW)) return;
+    _indicatorLayer->pointDownAt(tool.getWorldBox().at(anchor::TOP) + ARROW_OVER_TOOL, LOCK_ARROW);
 }
 
 WzTool* CustomLevelLayer::getToolByName(const std::string& name) const {
@@ -114,8 +157,7 @@ void CustomLevelLayer::clearSpaTool() {
 }
 
 void CustomLevelLayer::onToolDown(WzTool* tool, Vec2) {
-    tool->stopActionByTag(PULSE_TAG);
-    tool->setScale(1);
+    stopPulse(tool);
     for (const auto& [name, rect] : tool->getRects()) showIndicator(rect);
 }
 
@@ -142,7 +184,7 @@ bool CustomLevelLayer::setToolDone(WzTool* tool) {
     if (_handedOver || tool->getBoneRectCount() > 0) return false;
     tool->setEnable(false);
     ToolManager::getInstance()->toolExitUse();
-    countDone();
+    countDone(tool);
     return true;
 }
 
@@ -152,11 +194,12 @@ bool CustomLevelLayer::setToolDone(SpaTool* tool, const std::string& image, bool
     addCheckMark(tool, image, isFrameName);
     tool->setEnable(false);
     tool->restoreTool();
-    countDone();
+    countDone(tool);
     return true;
 }
 
-void CustomLevelLayer::countDone() {
+void CustomLevelLayer::countDone(TreatmentTool* tool) {
+    stopPulse(tool);
     dismissIndicator();
     ++_toolsDoneCount;
 }
@@ -215,7 +258,7 @@ void CustomLevelLayer::skipCurrentTool() {
     WzTool* tool = getCurrentTool();
     if (!tool) return;
     tool->setEnable(false);
-    tool->stopActionByTag(PULSE_TAG);
+    stopPulse(tool);
     switchTool();
 }
 

@@ -59,6 +59,7 @@ void CustomLevelLayer::unlockTool(SpaTool* tool, bool /*next*/) {
         each->setEnable(hasItsTurn);
     }
     if (isWaitingFor(tool)) switchSpaTool(true);
+    dismissIndicator(LOCK_ARROW);
     refreshUI();
 }
 
@@ -67,6 +68,7 @@ void CustomLevelLayer::unlockWzTool(WzTool* tool, bool /*next*/) {
         if (isSameType(each, tool)) takeLockOff(each);
     }
     if (isWaitingFor(tool)) switchTool();
+    dismissIndicator(LOCK_ARROW);
     refreshUI();
 }
 

@@ -24,12 +24,6 @@ void setAllImages(WzTool* tool, const std::string& frame) {
     }
 }
 
-/// A downward arrow lies to the right of its point, which would put it between two slim tools.
-void pointDownAt(CustomLevelLayer& scene, Vec2 point, const std::string& name = "") {
-    Sprite* arrow = scene.showIndicator(point, CustomLevelLayer::Direction::Down, name);
-    if (arrow) arrow->setAnchorPoint({0.75f, 0.5f});
-}
-
 }  // namespace
 
 void Level3::loadResourcesAsync() {
@@ -118,7 +112,7 @@ void Level3::changeBottlelToArmature(WzTool* tool) {
 void Level3::pointIntoBottle(const WzTool* swab) {
     dismissIndicator();
     const Rect bottle = swab->getBoneRect(swab->getBoneName());
-    pointDownAt(*this, bottle.at(anchor::TOP) + Vec2(0, 10));
+    getIndicatorLayer()->pointDownAt(bottle.at(anchor::TOP) + Vec2(0, 10));
 }
 
 void Level3::dipSwab(WzTool* tool, const std::string& rect) {
@@ -148,7 +142,7 @@ void Level3::flyBackToTray(WzTool* swab) {
     const Vec2 home = worldCenterOf(swab);
     const auto land = [this, swab, home] {
         swab->setVisible(true);
-        pointDownAt(*this, home + Vec2(0, 50), swab->getName());
+        getIndicatorLayer()->pointDownAt(home + Vec2(0, 50), swab->getName());
     };
     flying->runAction(
         act::sequence(act::moveTo(FLIGHT_SECONDS, home + Vec2(-size.width, size.height) / 2),
@@ -165,7 +159,7 @@ void Level3::cleanArm(WzTool* tool, const std::string& rect) {
 void Level3::pointAtTool(const std::string& name) {
     dismissIndicator();
     const WzTool* tool = getToolByName(name);
-    if (tool) pointDownAt(*this, Tool::rectOf(*tool).at(anchor::TOP), name);
+    if (tool) getIndicatorLayer()->pointDownAt(Tool::rectOf(*tool).at(anchor::TOP), name);
 }
 
 void Level3::assembleNeedle(WzTool* tool, const std::string& rect) {

@@ -4,9 +4,13 @@
 
 #include "Classes/SavedData.h"
 #include "Classes/framework/AchievementLayer.h"
+#include "Classes/levels/level1/Level1.h"
+#include "Classes/levels/level6/Level6.h"
 #include "Classes/scenes/ShopScene.h"
 #include "engine/core/Notifications.h"
 #include "engine/scene/Director.h"
+#include "engine/skeleton/Armature.h"
+#include "engine/skeleton/ArmatureStore.h"
 #include "engine/ui/ImageView.h"
 #include "tests/Classes/framework/LevelFixture.h"
 
@@ -95,6 +99,46 @@ TEST_F(CustomLevelLayerTest, ToolsOfEitherKindLightUpInTheirOrderAndPointAtTheir
     }
 }
 
+TEST_F(CustomLevelLayerTest, AToolPulsesAgainWhenItIsHomeWithWorkLeft) {
+    for (const ToolKind kind : {ToolKind::Tray, ToolKind::SelfContained}) {
+        start(kind);
+        const TreatmentTool* tool = level->tools[0];
+        const Vec2 home = tool->getWorldBox().center();
+        tap(home);
+        wait(0.7);
+        EXPECT_TRUE(isLit(0)) << "after a tap";
+
+        press(home);
+        slideTo({100, 700});
+        wait(1);
+        EXPECT_FALSE(isLit(0)) << "in the hand";
+        release();
+        wait(0.7);
+        EXPECT_TRUE(isLit(0)) << "after a miss";
+        for (int left = 40; left > 0; --left, step()) {
+            ASSERT_NEAR(tool->getScale(), 1.1, 0.101) << "it pulses from its own size";
+        }
+
+        level->stepSeconds = 2;
+        use(0);
+        EXPECT_FALSE(isLit(0)) << "while its step plays";
+    }
+}
+
+TEST_F(CustomLevelLayerTest, AToolThatIsDoneStopsPulsingAndGetsOneCheckMark) {
+    start(ToolKind::SelfContained);
+    SpaTool* tool = level->getSpaTools()[0];
+    wait(0.2);
+    tool->removeBoneRect("target");
+    const size_t children = tool->getChildCount();
+    for (int twice = 0; twice < 2; ++twice) EXPECT_TRUE(level->setToolDone(tool, "lit", true));
+    wait(0.2);
+    EXPECT_EQ(tool->getScale(), 1);
+    ASSERT_EQ(tool->getChildCount(), children + 1);
+    EXPECT_EQ(shown("CustomLevelLayer_ToolDone")->getWorldBox().at(anchor::BOTTOM_RIGHT),
+              tool->getWorldBox().at(anchor::BOTTOM_RIGHT));
+}
+
 TEST_F(CustomLevelLayerTest, AToolWithATargetLeftIsNotDoneButCanBePassedOver) {
     start();
     EXPECT_FALSE(level->setToolDoneWithoutImage(level->getCurrentTool(), true));
@@ -139,6 +183,39 @@ TEST_F(CustomLevelLayerTest, FadesStopAtTheirLimitAndEndWithTheirNode) {
     stain->removeFromParent();
     wait(1);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(CustomLevelLayerTest, ABoneFadesAndComesBackStrokeByStroke) {
+    ASSERT_TRUE(ArmatureStore::add("Levels/Level2/syringe/syringe.ExportJson"));
+    const auto& bones = add(Armature::create("syringe"))->getBones();
+    Bone* bone = *std::ranges::find_if(bones, [](Bone* each) { return each->getDisplay(); });
+    bone->setOpacity(255);
+    fadeBoneAuto(bone, 100, [bone] { showBoneTo(bone, 120, 100); });
+    wait(0.05);
+    for (const int opacity : {155, 55, 0, 100, 120, 120}) {
+        wait(0.1);
+        EXPECT_EQ(bone->getDisplay()->getOpacity(), opacity);
+    }
+}
+
+TEST_F(CustomLevelLayerTest, AGemFliesToTheHudWhichThenShowsTheBalance) {
+    start();
+    const size_t children = level->getChildCount();
+    saved::addGems(1);
+    level->playGotGemAniamtion();
+    wait(0.3);
+    EXPECT_EQ(textOf("text_gem"), "0");
+    wait(0.2);
+    EXPECT_EQ(textOf("text_gem"), "1");
+    EXPECT_EQ(level->getChildCount(), children);
+}
+
+TEST_F(CustomLevelLayerTest, ALevelBeyondEitherEndIsTheLastOrTheFirst) {
+    EXPECT_TRUE(dynamic_cast<Level6*>(CustomLevelLayer::getLevelLayer(9, 2)));
+    EXPECT_EQ(CustomLevelLayer::getCurrentLevelIndex(), 5);
+    EXPECT_TRUE(dynamic_cast<Level1*>(CustomLevelLayer::getLevelLayer(-3, 4)));
+    EXPECT_EQ(CustomLevelLayer::getCurrentLevelIndex(), 0);
+    EXPECT_EQ(CustomLevelLayer::getCurrentModelIndex(), 4);
 }
 
 TEST_F(CustomLevelLayerTest, TheMapButtonAsksFirst) {

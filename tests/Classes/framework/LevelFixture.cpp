@@ -99,6 +99,7 @@ void PracticeScene::skip() {
 }
 
 LevelFixture::LevelFixture() {
+    PracticeScene::forgetLevel();
     namespace fs = std::filesystem;
     const fs::path realAssets = fs::absolute(Files::getAssetRoot());
     writeAsset(TRAY_TABLE, trayTable());

@@ -16,6 +16,9 @@ public:
     static constexpr int TOOL_COUNT = 3;
     static constexpr Rect TARGET{{270, 550}, {100, 100}};
 
+    /// Makes the first level the current one, whatever an earlier test has played.
+    static void forgetLevel() { s_currentLevelIndex = 0; }
+
     bool init() override;
     int getSceneIndex() const override { return SCENE_INDEX; }
     int getToolsNumber() const override { return toolsNumber; }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Classes/SavedData.h"
+#include "Classes/framework/UnlockItemLayer.h"
 #include "Classes/framework/UnlockItemLayerWz.h"
 #include "Classes/scenes/ShopScene.h"
 #include "engine/ui/ImageView.h"
@@ -64,6 +65,34 @@ TEST_P(BuyingToolsTest, ALockedFirstToolIsUsableAtOnceWhenBought) {
     use(0);
     EXPECT_EQ(level->getToolsDoneCount(), 1);
     EXPECT_TRUE(isLit(1));
+}
+
+TEST_P(BuyingToolsTest, AnArrowAndARattlingBadgeShowTheToolThatMustBeBought) {
+    const auto isHintedAt = [this](int tool) {
+        wait(0.2);
+        const Node* arrow = shown(CustomLevelLayer::LOCK_ARROW);
+        const Node* badge = level->tools[tool]->getChildByTag(CustomLevelLayer::LOCK_TAG);
+        const Vec2 top = level->tools[tool]->getWorldBox().at(anchor::TOP);
+        return arrow && isNear(arrow->getWorldBox().at(anchor::BOTTOM), top, 25) &&
+               badge->countRunningActions() == 1;
+    };
+    startWith(10, {5, 0, 5});
+    EXPECT_TRUE(isHintedAt(0));
+    buy(0);
+    use(0);
+    EXPECT_FALSE(shown(CustomLevelLayer::LOCK_ARROW)) << "the last tool's turn has not come";
+
+    use(1);
+    EXPECT_TRUE(isHintedAt(2));
+    offer(2);
+    tapButton("btn_close");
+    level->dismissIndicator();
+    EXPECT_TRUE(isHintedAt(2));
+    EXPECT_EQ(level->getIndicatorLayer()->getChildCount(), 1u);
+
+    buy(2);
+    wait(0.2);
+    EXPECT_EQ(level->getIndicatorLayer()->getChildCount(), 0u);
 }
 
 TEST_P(BuyingToolsTest, TooFewGemsLeadToTheMiniGames) {
@@ -130,6 +159,23 @@ TEST_F(BuyingItemsTest, AnItemCostsThreeHundredCoins) {
     buyWith(300, 0);
     EXPECT_EQ(level->boughtItems, 1);
     EXPECT_EQ(textOf("text_coin"), "0");
+}
+
+TEST_F(BuyingItemsTest, AnItemCanAlsoBeAnnouncedByItsNumberOrGivenAway) {
+    setEncIntDefault(saved::COINS, 599);
+    start();
+    const Ptr<UnlockItemLayerWz> popup = UnlockItemLayerWz::create(level, "lit", 4);
+    popup->unlockPopTool();
+    popup->unlockPopTool();
+    EXPECT_THAT(level->wonItems, ElementsAre(4));
+    EXPECT_EQ(textOf("text_coin"), "299");
+    EXPECT_TRUE(shown("text_1"));
+    tapButton("btn_no");
+
+    level->addChild(UnlockItemLayer::create(level, "lit"), XkLayer::POPUP_Z);
+    tapButton("btn_yellow_l");
+    EXPECT_EQ(level->boughtItems, 1);
+    EXPECT_EQ(saved::coins(), 299);
 }
 
 TEST_F(BuyingItemsTest, TooFewCoinsLeadToTheShopOrWithFewGemsToTheMiniGames) {

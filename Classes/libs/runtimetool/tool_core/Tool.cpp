@@ -56,6 +56,12 @@ bool Tool::takesTouches() const {
     return isRunning() && isShown() && isEnabled() && !_actionLock;
 }
 
+bool Tool::isAtRest() const {
+    const ToolManager& manager = *ToolManager::getInstance();
+    return TreatmentTool::isAtRest() && !_actionLock && manager.getTouchedTool() != this &&
+           !manager.isActive(this);
+}
+
 bool Tool::toolTouchBegin(const Touch& touch) {
     if (!isOnWayToRest()) comeToRest();  // The scene may have stopped an image half way.
     if (!takesTouches() || !isTouchTool(touch)) return false;

@@ -55,6 +55,7 @@ public:
     ActionType getToolActionType() const { return _actionType; }
     /// Shown in the running scene, enabled, and not busy with an effect.
     bool takesTouches() const;
+    bool isAtRest() const override;
 
     // For the tool manager
 

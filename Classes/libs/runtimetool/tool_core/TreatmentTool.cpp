@@ -64,6 +64,7 @@ Rect TreatmentTool::getBoneRect(const std::string& name) const {
 }
 
 void TreatmentTool::removeBoneRect(const std::string& name) {
+    _targetRemoved = true;
     // Not a problem: a step that needs no target removes its tool's rectangle like any other.
     if (_rects.erase(name) == 0) logDebug("没有在%s下找到要删除的区域", name.c_str());
 }

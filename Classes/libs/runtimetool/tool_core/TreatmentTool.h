@@ -46,12 +46,16 @@ public:
     void removeBoneRect(const std::string& name);
     /// A tool's work is done when this is 0.
     int getBoneRectCount() const { return static_cast<int>(_rects.size()); }
+    /// Whether the scene has removed the last one. Some tools never have any.
+    bool hasUsedUpTargets() const { return _targetRemoved && _rects.empty(); }
     const Rects& getRects() const { return _rects; }
     /// The name under which the tool's own rectangle is kept.
     virtual std::string getBoneName() const = 0;
 
     void setEnable(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }
+    /// Whether it lies in its place, ready to be picked up.
+    virtual bool isAtRest() const { return _enabled && _defaultImg->isShown(); }
 
     /// A locked tool has yet to be bought.
     virtual void lockTool() { _locked = true; }
@@ -91,6 +95,7 @@ private:
     Rects _rects;
     int _toolTypeIdx = 0;
     int _gemNum = 0;
+    bool _targetRemoved = false;
     bool _enabled = true;
     bool _locked = false;
 };
