@@ -39,6 +39,7 @@ private:
 
     // The cuff (Level1Cuff.cpp)
     void initCuff();
+    void showFirstMove();
     void changeBigAnimation();
     void changeSmallAnimation(SpaTool* tool, bool keep);
     void zoom(float scale, Vec2 backgroundOffset, Vec2 bodyOffset);

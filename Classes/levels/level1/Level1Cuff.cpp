@@ -12,6 +12,7 @@ constexpr char CUFF[] = "sphygmomanometer";
 constexpr char AIR[] = "air0";
 enum CuffMovement { SWELL = 0, MEASURE = 1, SQUEEZE = 2 };
 
+constexpr Vec2 ARM_PLACE{412, 510};
 constexpr Vec2 ARROW_PLACE{350, 750};
 constexpr Size CUFF_AREA{200, 200};
 constexpr Vec2 GAUGE_PLACE{320, 580};
@@ -53,6 +54,20 @@ void Level1::initCuff() {
     _cuff = addTool(_tray, {CUFF, "sphygmomanometer_icon", "sphygmomanometer_icon", {220, 150}});
     _cuff->setEnable(true);
     initToolDelegate(_cuff, 0);
+    showFirstMove();
+}
+
+/// This is the first thing that a child is asked to do, and a pulse does not say "drag": a hand
+/// carries a small cuff to the arm, over and over.
+void Level1::showFirstMove() {
+    const Vec2 home = steps::worldCenterOf(_cuff);
+    Sprite* ghost = steps::makePicture(frame("first_move"), home);
+    if (!ghost) return;
+    ghost->setOpacity(0);
+    ghost->runAction(act::forever(
+        act::sequence(act::fadeIn(0.3f), act::delay(0.3f), act::moveTo(1.1f, inWorld(ARM_PLACE)),
+                      act::delay(0.5f), act::fadeOut(0.3f), act::moveTo(0.5f, home))));
+    getIndicatorLayer()->addChild(ghost);
 }
 
 void Level1::zoom(float scale, Vec2 backgroundOffset, Vec2 bodyOffset) {
@@ -61,6 +76,7 @@ void Level1::zoom(float scale, Vec2 backgroundOffset, Vec2 bodyOffset) {
 }
 
 void Level1::changeBigAnimation() {
+    dismissIndicator();
     zoom(ZOOM, BACKGROUND_SHIFT, BODY_SHIFT);
     _background->runAfter(ZOOM_SECONDS, [this] { showCloseUp(); });
 }
@@ -82,7 +98,7 @@ void Level1::changeSmallAnimation(SpaTool* tool, bool keep) {
     zoom(1, {}, {});
     _background->runAfter(ZOOM_SECONDS, [this, tool, keep] {
         tool->setEnable(keep);
-        if (!keep) switchSpaTool(true);
+        keep ? showFirstMove() : switchSpaTool(true);
     });
 }
 

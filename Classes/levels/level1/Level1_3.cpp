@@ -21,7 +21,6 @@ constexpr Vec2 DRIPS_PLACE{320, 600};
 
 constexpr float TRAY_Y = -90;
 constexpr int TRAY_Z = 99;
-constexpr int SPARKLE_Z = 200;
 
 constexpr Vec2 PADDLES_IN_ICON{260, 40};
 constexpr Vec2 DEFIBRILLATOR_PLACE{200, 500};
@@ -156,10 +155,8 @@ void Level1_3::handOutTools() {
 void Level1_3::unlockTool(SpaTool* tool, bool next) {
     CustomLevelLayer::unlockTool(tool, next);
     playSound("Sounds/Public/unlock_gift.mp3");
-    auto* stars = ParticleSystem::create("Levels/particles/unlockgift.plist");
-    if (!stars || !tool) return;
-    stars->setPosition(steps::worldCenterOf(tool));
-    addToUILayer(stars, SPARKLE_Z, 0);
+    if (!tool) return;
+    steps::showParticles(*this, "Levels/particles/unlockgift.plist", steps::worldCenterOf(tool));
 }
 
 void Level1_3::onSpaToolDown(SpaTool* tool, Vec2 point) {

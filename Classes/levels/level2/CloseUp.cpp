@@ -6,7 +6,7 @@
 namespace level2 {
 namespace {
 
-constexpr Vec2 FACE_FROM_MIDDLE{0, 164};
+constexpr Vec2 FACE_FROM_MIDDLE{0, 140};
 constexpr int CUT_Z = 99;
 
 }  // namespace

@@ -82,14 +82,16 @@ TEST_F(PictureTest, VariantsSwapColoursAndPieces) {
     EXPECT_EQ(row("twins.png", 25), (std::vector{BLUE, CLEAR, RED}));
 }
 
-TEST_F(PictureTest, DarkLookIsGreyBlueAndKeepsTheShape) {
+TEST_F(PictureTest, DarkLookIsMutedAndKeepsHueAndShape) {
     put("_tool.svg", svg(9, 9, R"(<path id="tool" d="M0 5H10" stroke="red" stroke-width="6"/>)"));
     put("dark.svg", svg(20, 10, R"(<use href="_tool.svg#tool" x="5" data-look="dark"/>)"));
     bakeCleanly();
 
     const Image image = picture("dark.png");
     EXPECT_EQ(image.ink(), (Box{5, 2, 10, 6}));
-    EXPECT_GT(image.at(10, 5) & 0xFF, image.at(10, 5) >> 16 & 0xFF);
+    const int red = image.at(10, 5) >> 16 & 0xFF, blue = image.at(10, 5) & 0xFF;
+    EXPECT_GT(red, blue);
+    EXPECT_LT(red - blue, 80);
 }
 
 TEST_F(PictureTest, SheetFramesAreTrimmedAndNeverBleed) {

@@ -15,7 +15,7 @@ std::span<const Kind> allKinds() {
     static constexpr Kind KINDS[] = {
         {".svg", bakePng},
         {".jpg.svg", bakeJpeg},
-        {".sheet/", bakeSheet},
+        {".sheet/", bakeSheet, 2},
         {".rig.json", bakeSkeleton},
         {".layout.json", bakeLayout, 1, Stage::Checked},
         {".particles.json", bakeParticles, 1, Stage::Checked},

@@ -21,11 +21,11 @@ const Names INHERITED = {"color",       "letter-spacing",  "paint-order",
                          "text-anchor", "shape-rendering", "clip-rule"};
 const Names VIEWPORT_ATTRIBUTES = {"x", "y", "width", "height", "viewBox"};
 
-/// Keeps a drawing's light and shade, squeezed between a slate blue and a pale one.
+/// As if behind frosted blue glass: a third of the colour stays, to tell the tools apart.
 constexpr std::string_view DARK_LOOK =
     R"(<filter id="dark" filterUnits="userSpaceOnUse" x="-9999" y="-9999" width="19998" )"
     R"(height="19998" color-interpolation-filters="sRGB"><feColorMatrix values=")"
-    R"(.15 .29 .06 0 .24  .15 .28 .05 0 .32  .13 .25 .05 0 .46  0 0 0 1 0"/></filter>)";
+    R"(.40 .13 .03 0 .27  .07 .45 .03 0 .32  .06 .12 .34 0 .42  0 0 0 1 0"/></filter>)";
 
 bool isInherited(const std::string& name) {
     return name.starts_with("fill") || name.starts_with("stroke") || name.starts_with("font-") ||

@@ -64,11 +64,20 @@ void putCuffOn(Tour& tour, LevelPlayer& player) {
         player.pickUp("sphygmomanometer");
         tour.waitUntil("the close-up", [] { return see<Level1_index>(); });
     };
+    tour.step("watch the hand");
+    waitForHint(tour);
+    tour.waitUntil("the hand on the arm", [] {
+        return boxOf(seePatient(), "upper_arm_r").contains(hints().front()->getPosition());
+    });
+    tour.shot("the first move");
+
     tour.step("let go of the cuff too soon");
     holdCuffUp();
+    tour.expect(hints().empty(), "the hand has gone");
     tour.release();
     tour.expect(!see<Level1_index>(), "the close-up has gone");
     expectDone(tour, 0);
+    waitForHint(tour);
 
     tour.step("put the cuff on");
     holdCuffUp();
