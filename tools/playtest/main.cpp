@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/playtest/core/Runner.h"
+#include "tools/playtest/monkey/Monkey.h"
 
 using namespace playtest;
 
@@ -15,6 +16,9 @@ constexpr const char* USAGE = R"(Plays the real game without a window.
   playtest list
   playtest tour NAME...|all [OPTION...]
   playtest interrupt NAME... [OPTION...]   break off in the middle of each step, in each way
+  playtest monkey [--from NAME|all] [--minutes M] [OPTION...]
+                                           play like a wild child for M minutes of game time (5),
+                                           from the launch or from some moment of a tour
 
   --frame WxH    the frame in pixels (640x960)
   --model N      the patient, 1 to 4 (1)
@@ -25,6 +29,7 @@ constexpr const char* USAGE = R"(Plays the real game without a window.
 struct Request {
     std::vector<const TourDefinition*> tours;
     Options options;
+    double minutes = 5;
 };
 
 bool readOption(const std::string& name, const char* value, Options& options) {
@@ -52,13 +57,22 @@ bool addTours(const std::string& name, Request& request) {
     return request.tours.size() > before;
 }
 
+bool readOption(const std::string& name, const char* value, Request& request) {
+    char more = 0;
+    if (name == "--from") return addTours(value, request);
+    if (name == "--minutes") {
+        return std::sscanf(value, "%lf%c", &request.minutes, &more) == 1 && request.minutes > 0;
+    }
+    return readOption(name, value, request.options);
+}
+
 std::optional<Request> readRequest(const std::vector<std::string>& words) {
     Request request;
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
         const bool understood =
             word.starts_with("--")
-                ? ++i < words.size() && readOption(word, words[i].c_str(), request.options)
+                ? ++i < words.size() && readOption(word, words[i].c_str(), request)
                 : addTours(word, request);
         if (!understood) {
             std::fprintf(stderr, "Not understood: %s\n\n", word.c_str());
@@ -85,6 +99,9 @@ int main(int count, char** arguments) {
         return 0;
     }
     const auto request = readRequest({arguments + std::min(count, 2), arguments + count});
+    if (request && command == "monkey") {
+        return releaseMonkey(request->options, request->tours, request->minutes);
+    }
     if (!request || request->tours.empty() || (command != "tour" && command != "interrupt")) {
         std::fputs(USAGE, stderr);
         return 2;

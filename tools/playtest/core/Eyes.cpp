@@ -39,4 +39,11 @@ Vec2 middleOf(Node* node) {
     return node->getWorldBox().intersection(Director::get().getVisibleRect()).center();
 }
 
+Vec2 withinWindow(Vec2 point) {
+    constexpr float RIM = 1;
+    const Rect window = Director::get().getVisibleRect();
+    return {std::clamp(point.x, window.minX() + RIM, window.maxX() - RIM),
+            std::clamp(point.y, window.minY() + RIM, window.maxY() - RIM)};
+}
+
 }  // namespace playtest

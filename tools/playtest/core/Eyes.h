@@ -16,6 +16,8 @@ std::vector<engine::Node*> shownNodes();
 bool isOnScreen(engine::Node* node);
 /// The middle of the part of the node that lies in the window, in world points.
 engine::Vec2 middleOf(engine::Node* node);
+/// The nearest point that a finger can reach.
+engine::Vec2 withinWindow(engine::Vec2 point);
 
 /// All visible nodes of type T that match, the topmost first.
 template <class T = engine::Node>

@@ -31,6 +31,7 @@ Game::Game(const Options& options, const std::string& dataFolder) {
     seedRandom(options.seed);
 
     setLogSink([this](LogLevel level, const std::string& line) {
+        if (!_overlooked.empty() && line.find(_overlooked) != std::string::npos) return;
         if (level == LogLevel::Error) _errors.push_back(line);
         else if (showsDebugLines())
             std::fprintf(stderr, "%8.2f  %s\n", Clock::seconds(), line.c_str());

@@ -35,8 +35,11 @@ public:
     /// Throws a `Failure` if there was an error line.
     void checkLog();
     /// Takes the error lines that a tour has provoked on purpose. Up to then they fail nothing.
-    void tolerateErrors() { _toleratesErrors = true; }
+    void tolerateErrors() { _toleratesErrors = _hasToleratedErrors = true; }
     std::vector<std::string> takeErrors();
+    bool hasToleratedErrors() const { return _hasToleratedErrors; }
+    /// From now on, error lines that hold this text fail nothing.
+    void overlookErrorsAbout(std::string text) { _overlooked = std::move(text); }
 
     engine::OffscreenView& view() { return *_view; }
     ScriptedPlatform& platform() { return _platform; }
@@ -50,6 +53,8 @@ private:
     engine::OffscreenView* _view = nullptr;
     std::vector<std::string> _errors;
     bool _toleratesErrors = false;
+    bool _hasToleratedErrors = false;
+    std::string _overlooked;
 };
 
 }  // namespace playtest

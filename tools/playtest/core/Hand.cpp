@@ -13,7 +13,6 @@ using namespace engine;
 namespace playtest {
 namespace {
 
-constexpr int64_t FINGER = 0;
 /// How long a finger rests when it has landed, and how long it takes to get to the next spot.
 constexpr double DWELL = 0.05;
 constexpr double LIFT = 0.1;
@@ -39,7 +38,7 @@ void Hand::press(Vec2 point) {
     release();
     moveFinger(point);
     _pressed = true;
-    Input::touchDown(FINGER, point);
+    Input::touchDown(_fingerId, point);
     _tilt.pointerDown(point);
     wait(DWELL);
 }
@@ -50,7 +49,7 @@ void Hand::slideTo(Vec2 point, float speed, const Condition& until) {
     while (_finger != point && !(until && until())) {
         const float left = _finger.distanceTo(point);
         moveFinger(left <= stride ? point : _finger + (point - _finger) * (stride / left));
-        Input::touchMove(FINGER, _finger);
+        Input::touchMove(_fingerId, _finger);
         _tilt.pointerMove(_finger);
         advance();
     }
@@ -71,7 +70,7 @@ void Hand::rubUntil(const std::string& what, Vec2 from, Vec2 to, const Condition
 
 void Hand::release() {
     if (!std::exchange(_pressed, false)) return;
-    Input::touchUp(FINGER, _finger);
+    Input::touchUp(_fingerId, _finger);
     _tilt.pointerUp();
     wait(LIFT);
 }
@@ -85,6 +84,25 @@ void Hand::drag(Vec2 from, Vec2 to, float speed) {
     press(from);
     slideTo(to, speed);
     release();
+}
+
+void Hand::pressAnother(Vec2 point) {
+    const Vec2 earlier = _finger;
+    const bool wasPressed = std::exchange(_pressed, false);
+    ++_fingerId;
+    press(point);
+    if (wasPressed) Input::touchUp(_fingerId - 1, earlier);
+}
+
+void Hand::jab(const std::vector<Vec2>& points) {
+    _pressed = false;
+    _tilt.pointerUp();
+    for (const Vec2 point : points) {
+        moveFinger(point);
+        Input::touchDown(++_fingerId, point);
+        Input::touchUp(_fingerId, point);
+    }
+    advance();
 }
 
 void Hand::pressBack() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/input/Listener.h"
@@ -40,6 +41,10 @@ public:
     void release();
     void tap(engine::Vec2 point);
     void drag(engine::Vec2 from, engine::Vec2 to, float speed = USUAL);
+    /// Another finger lands before the pressed one has lifted, and is the hand's from then on.
+    void pressAnother(engine::Vec2 point);
+    /// Taps that all begin and end between two steps, as they do after a slow frame.
+    void jab(const std::vector<engine::Vec2>& points);
     bool isPressed() const { return _pressed; }
     engine::Vec2 getFinger() const { return _finger; }
 
@@ -58,6 +63,7 @@ private:
     void moveFinger(engine::Vec2 point);
 
     engine::Vec2 _finger;
+    int64_t _fingerId = 0;
     bool _pressed = false;
     TiltSimulator _tilt;
     std::optional<engine::Acceleration> _sensor;

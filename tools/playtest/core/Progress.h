@@ -29,6 +29,10 @@ struct Progress {
     Text<1024> failure;
     std::array<Moment, 256> moments;
     size_t momentCount = 0;
+
+    // Of a run that has come to its end
+    uint64_t clockSteps = 0;
+    bool provokesErrors = false;
 };
 
 }  // namespace playtest

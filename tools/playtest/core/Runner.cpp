@@ -18,9 +18,6 @@ using engine::format;
 namespace playtest {
 namespace {
 
-/// Real time. A run that takes this long hangs inside a step.
-constexpr unsigned MOST_SECONDS = 800;
-
 [[noreturn]] void giveUp(const char* what) {
     std::perror(what);
     std::exit(2);
@@ -93,7 +90,6 @@ Progress Runner::run(const std::string& tourName, const std::string& label, cons
     const pid_t child = fork();
     if (child < 0) giveUp("no process");
     if (child == 0) {
-        alarm(MOST_SECONDS);
         playScript(script, tourName, _options, dataFolder, *shared);
         std::exit(0);
     }

@@ -15,14 +15,13 @@ public:
     void play(const TourDefinition& tour);
     /// Plays the tour, and then again for each of its interruptions in each interruptible step.
     void interrupt(const TourDefinition& tour);
+    /// Answers what the run left of its progress; its `failure` is empty when it passed.
+    Progress run(const std::string& tourName, const std::string& label, const Script& script);
 
     /// Prints the closing line and answers the exit status.
     int conclude() const;
 
 private:
-    /// Answers what the run left of its progress; its `failure` is empty when it passed.
-    Progress run(const std::string& tourName, const std::string& label, const Script& script);
-
     Options _options;
     int _passed = 0;
     int _failed = 0;

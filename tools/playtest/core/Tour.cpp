@@ -1,5 +1,7 @@
 #include "tools/playtest/core/Tour.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -16,6 +18,9 @@ using namespace engine;
 namespace playtest {
 namespace {
 
+/// Real time. When a step takes this long the game hangs, and the alarm ends the run's process.
+constexpr unsigned MOST_SECONDS_A_STEP = 600;
+
 std::string asFileName(std::string text) {
     std::ranges::replace_if(
         text, [](unsigned char c) { return !std::isalnum(c); }, '_');
@@ -25,7 +30,9 @@ std::string asFileName(std::string text) {
 }  // namespace
 
 Tour::Tour(Game& game, std::string name, const Options& options, Progress& progress)
-    : _game(game), _name(std::move(name)), _options(options), _progress(progress) {}
+    : _game(game), _name(std::move(name)), _options(options), _progress(progress) {
+    alarm(MOST_SECONDS_A_STEP);
+}
 
 void Tour::launch() {
     _game.launch();
@@ -51,6 +58,7 @@ void Tour::waitForTransition() {
 
 void Tour::step(const std::string& name) {
     closeStep();
+    alarm(MOST_SECONDS_A_STEP);
     _progress.step = name;
     logDebug("-- %s", name.c_str());
     if (_interruptible && !_interruptAt) _interruptibleSince = Clock::steps();
@@ -88,6 +96,8 @@ void Tour::closeStep() {
 void Tour::finish() {
     closeStep();
     expect(!_interruptAt || _wasInterrupted, "the run repeats exactly, so that it is interrupted");
+    _progress.clockSteps = Clock::steps();
+    _progress.provokesErrors = _game.hasToleratedErrors();
     _game.quit();
     _game.checkLog();
 }
@@ -122,6 +132,7 @@ void Tour::tapButton(const std::string& name) {
 
 void Tour::stepGame() {
     _game.step();
+    if (_watcher) _watcher();
     if (_interruptAt == Clock::steps() && !std::exchange(_wasInterrupted, true))
         throw Interrupted{};
 }

@@ -38,6 +38,8 @@ public:
     void setInterruptible(bool interruptible);
     /// For the runner: throws `Interrupted` when the clock reaches that step, and draws nothing.
     void interruptAt(uint64_t clockStep) { _interruptAt = clockStep; }
+    /// It is called after each step of the game, and may throw.
+    void setWatcher(std::function<void()> watcher) { _watcher = std::move(watcher); }
     /// For the runner: ends the last step.
     void finish();
 
@@ -77,6 +79,7 @@ private:
     std::string _name;
     Options _options;
     Progress& _progress;
+    std::function<void()> _watcher;
     int _shotCount = 0;
     bool _interruptible = false;
     std::optional<uint64_t> _interruptibleSince;

@@ -4,7 +4,6 @@
 
 #include "Classes/AudioHelper.h"
 #include "Classes/SavedData.h"
-#include "Classes/VisibleRect.h"
 #include "Classes/framework/FinishLayer.h"
 #include "Classes/framework/UnlockPopup.h"
 #include "Classes/libs/qob_extends/WzFireworks.h"
@@ -41,6 +40,12 @@ void seedForPatient(const Options& options) {
 bool canBeTouched(TreatmentTool& tool) {
     const auto* trayTool = dynamic_cast<Tool*>(&tool);
     return trayTool ? trayTool->takesTouches() : tool.isEnabled() || tool.isToolLocked();
+}
+
+/// A self-contained tool that was left on the patient is taken up where it lies.
+Node* handleOf(TreatmentTool* tool) {
+    const auto* spaTool = dynamic_cast<SpaTool*>(tool);
+    return spaTool ? spaTool->getTouchNode() : tool;
 }
 
 }  // namespace
@@ -81,7 +86,8 @@ CustomLevelLayer* LevelPlayer::waitForScene(int sceneIndex) {
     return scene();
 }
 
-bool LevelPlayer::isDue(const TreatmentTool& tool) const {
+bool LevelPlayer::hasItsTurn(TreatmentTool& tool) {
+    if (!canBeTouched(tool)) return false;
     if (!tool.isToolLocked()) return true;
     return scene() && (scene()->isWaitingFor(&tool) ||
                        scene()->getCurrentToolIndex() == tool.getToolTypeIdx());
@@ -90,7 +96,7 @@ bool LevelPlayer::isDue(const TreatmentTool& tool) const {
 TreatmentTool* LevelPlayer::waitForTool(const std::string& name) {
     _tour.release();
     auto* tool = _tour.waitFor<TreatmentTool>("the turn of \"" + name + '"', [&](auto& each) {
-        return each.getName() == name && canBeTouched(each) && isDue(each);
+        return each.getName() == name && hasItsTurn(each);
     });
     if (!tool->isToolLocked()) return tool;
     buy(tool);
@@ -115,12 +121,18 @@ void LevelPlayer::tapTool(const std::string& name) {
 
 TreatmentTool* LevelPlayer::pickUp(const std::string& name) {
     _held = waitForTool(name);
-    // A self-contained tool that was left on the patient is taken up where it lies.
-    const auto* spaTool = dynamic_cast<SpaTool*>(_held.get());
-    _tour.press(_tour.aimAt(spaTool ? spaTool->getTouchNode() : _held.get()));
+    _tour.press(_tour.aimAt(handleOf(_held)));
     _tour.expect(isHolding(), '"' + name + "\" is picked up");
     _tour.slideBy(LIFT, Hand::CAREFUL, [this] { return !isHolding(); });
     return _held;
+}
+
+void LevelPlayer::grab(TreatmentTool* tool) {
+    _held = tool;
+    if (!isOnScreen(handleOf(tool))) return;
+    _tour.press(middleOf(handleOf(tool)));
+    _tour.slideTo(withinWindow(_tour.getFinger() + LIFT), Hand::CAREFUL,
+                  [this] { return !isHolding(); });
 }
 
 bool LevelPlayer::isHolding() const {
@@ -145,10 +157,7 @@ Rect LevelPlayer::getTarget(const std::string& name) const {
 
 /// As near as the window allows.
 Vec2 LevelPlayer::fingerFor(Vec2 tip) const {
-    const Vec2 finger = _tour.getFinger() + (tip - getTip());
-    const Vec2 least = VisibleRect::leftBottom() + Vec2(NEAR, NEAR);
-    const Vec2 most = VisibleRect::rightTop() - Vec2(NEAR, NEAR);
-    return {std::clamp(finger.x, least.x, most.x), std::clamp(finger.y, least.y, most.y)};
+    return withinWindow(_tour.getFinger() + (tip - getTip()));
 }
 
 void LevelPlayer::carryTo(Vec2 point, const Condition& until) {

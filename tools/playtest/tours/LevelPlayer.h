@@ -42,6 +42,10 @@ public:
     void tapTool(const std::string& name);
     /// Waits for the tool, and lifts it a little way out of the tray.
     TreatmentTool* pickUp(const std::string& name);
+    /// Presses on the tool as it is now, whether or not that picks it up.
+    void grab(TreatmentTool* tool);
+    /// Whether it can be picked up now, or is locked and holds the scene up.
+    static bool hasItsTurn(TreatmentTool& tool);
     /// Whether the tool that was picked up still follows the finger.
     bool isHolding() const;
     /// Its working end, in the world.
@@ -81,7 +85,6 @@ public:
     void expectNoLoopingSound();
 
 private:
-    bool isDue(const TreatmentTool& tool) const;
     void buy(TreatmentTool* tool);
     Vec2 fingerFor(Vec2 tip) const;
 
