@@ -48,7 +48,7 @@ constexpr int FALLING_FRUIT_Z = 10;
 constexpr float PATIENT_SPEED = 0.4f;
 
 /// In g: how far the device leans to the left.
-constexpr double TILT_UNDERSTOOD = -0.2, TILT_POURS = -0.5;
+constexpr double TILT_GIVEN_UP = -0.05, TILT_UNDERSTOOD = -0.2, TILT_POURS = -0.5;
 
 std::string fruitPicture(int number) {
     return format("fruit/%s.png", FRUITS[number - 1].name);
@@ -186,6 +186,8 @@ void Level6::onAcceleration(const Acceleration& acceleration) {
     if (x <= TILT_UNDERSTOOD) {
         _contentLayer->removeChildByName("title");
         _contentLayer->removeChildByName("pad");
+    } else if (x >= TILT_GIVEN_UP && !_contentLayer->getChildByName("pad")) {
+        showTiltHint();  // The tilt was too small, or by chance, and nothing else tells what to do.
     }
     if (x <= TILT_POURS) {
         _tilt_listener->remove();

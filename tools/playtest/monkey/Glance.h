@@ -22,7 +22,8 @@ struct Glance {
     }
     /// The class of the place.
     std::string placeName() const;
-    /// The class of the popup, or else the tool whose turn it is, or what a scene without tools shows.
+    /// The class of the popup, or else the tool whose turn it is, or what a scene without tools
+    /// shows.
     std::string stepName() const;
 
     /// The controls of the popup, or else of the place, that are in view and take touches.

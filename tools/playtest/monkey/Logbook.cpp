@@ -40,9 +40,10 @@ void Logbook::print(double minutes) const {
         wildMoves += place.wildMoves;
         completions += place.completions;
     }
-    std::printf("  %.1f minutes, %d wild moves, %d scenes completed, %d ways to the map, "
-                "fingerprint %016" PRIx64 "\n",
-                minutes, wildMoves, completions, _waysToMap, _fingerprint);
+    std::printf(
+        "  %.1f minutes, %d wild moves, %d scenes completed, %d ways to the map, "
+        "fingerprint %016" PRIx64 "\n",
+        minutes, wildMoves, completions, _waysToMap, _fingerprint);
     std::fflush(stdout);
 }
 

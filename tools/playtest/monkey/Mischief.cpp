@@ -39,11 +39,19 @@ void Mischief::makeMove() {
         void (Mischief::*make)();
     };
     static constexpr Move MOVES[] = {
-        {40, &Mischief::tap},      {12, &Mischief::drum},  {16, &Mischief::jab},
-        {44, &Mischief::drag},     {12, &Mischief::rub},   {10, &Mischief::hold},
-        {24, &Mischief::landSecondFinger},                 {6, &Mischief::pressBack},
-        {4, &Mischief::tilt},      {4, &Mischief::shake},  {4, &Mischief::useKey},
-        {2, &Mischief::switchAway}, {6, &Mischief::dawdle},
+        {40, &Mischief::tap},
+        {12, &Mischief::drum},
+        {16, &Mischief::jab},
+        {44, &Mischief::drag},
+        {12, &Mischief::rub},
+        {10, &Mischief::hold},
+        {24, &Mischief::landSecondFinger},
+        {6, &Mischief::pressBack},
+        {4, &Mischief::tilt},
+        {4, &Mischief::shake},
+        {4, &Mischief::useKey},
+        {2, &Mischief::switchAway},
+        {6, &Mischief::dawdle},
     };
     int total = 0;
     for (const Move& move : MOVES) total += move.weight;

@@ -108,8 +108,9 @@ void Monkey::completeTreatment() {
     if (!glance.treatment || Director::get().isInTransition()) return;
     const Weak<CustomLevelLayer> scene = glance.treatment;
     const std::string name = glance.placeName();
-    persevere("the end of " + name, [&scene] { return !scene || scene->hasHandedOver(); },
-              &Pupil::moveInTreatment);
+    persevere(
+        "the end of " + name, [&scene] { return !scene || scene->hasHandedOver(); },
+        &Pupil::moveInTreatment);
     _tour.expect(!scene || scene->isGameFinish(), "the scene was not skipped");
     _logbook.noteCompletion(name);
 }

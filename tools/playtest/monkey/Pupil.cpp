@@ -22,8 +22,9 @@ constexpr int POCKET_GEMS = 10, POCKET_COINS = 300;
 
 const std::vector<std::string> POINTERS{"arrow.png", "Levels/hand.png", "hand0.png"};
 /// Where tools go that have no target rectangle.
-const std::vector<std::string> GOALS{"Levels/arrow.png",    "Level1/heart.png", "level1/grass.png",
-                                     "level1/ironwire.png", "level1/paper.png", "level1/peachpit.png"};
+const std::vector<std::string> GOALS{"Levels/arrow.png", "Level1/heart.png",
+                                     "level1/grass.png", "level1/ironwire.png",
+                                     "level1/paper.png", "level1/peachpit.png"};
 const std::vector<std::string> DISH{"level1/tray.png"};
 const std::vector<std::string> HUD{"btn_map",  "btn_skip", "icon_achievement",
                                    "coin_add", "gem_add",  "ScrollView"};

@@ -49,7 +49,8 @@ void Watchdog::checkLoops() {
     std::vector<std::string> sounds = Audio::get().getLoopingEffects();
     if (AudioHelper::getInstance()->hasLoopSound()) sounds.emplace_back("the loop sound");
 
-    std::erase_if(_loops, [&](const auto& loop) { return !std::ranges::count(sounds, loop.first); });
+    std::erase_if(_loops,
+                  [&](const auto& loop) { return !std::ranges::count(sounds, loop.first); });
     for (const std::string& sound : sounds) {
         if (!_loops.contains(sound)) _loops[sound] = Glance().place;
         else if (isOver(_loops[sound])) throw Failure{sound + " outlives its scene"};

@@ -184,7 +184,8 @@ void clearNose(Tour& tour, LevelPlayer& player) {
         player.pickUp("tweezers");
         player.carryTo(topmost, [&] { return isFull(tweezers); });
         tour.expect(isFull(tweezers), "the tweezers hold something");
-        if (left == 4) {  // Letting go loses nothing.
+        if (left == 4) {  // Letting go loses nothing, not even over the skip button.
+            tour.slideTo(withinWindow(VisibleRect::rightTop()), Hand::FAST);
             tour.release();
             player.pickUp("tweezers");
         }

@@ -138,6 +138,7 @@ private:
                                 {-0.1, -9, true},
                                 {0.3, -9, true},
                                 {-0.2, -18, false},
+                                {0, 0, true},
                                 {-0.49, -44, false}}) {
             _tour.setSensor(Acceleration{.x = lean.x});
             _tour.wait(1);
