@@ -69,7 +69,7 @@ void putCuffOn(Tour& tour, LevelPlayer& player) {
     tour.waitUntil("the hand on the arm", [] {
         return boxOf(seePatient(), "upper_arm_r").contains(hints().front()->getPosition());
     });
-    tour.shot("the first move");
+    shotAfter(tour, 0.4, "the first move");
 
     tour.step("let go of the cuff too soon");
     holdCuffUp();
