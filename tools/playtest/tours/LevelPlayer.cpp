@@ -232,6 +232,8 @@ void LevelPlayer::waitForCelebrationAndMap(bool reported) {
     _tour.waitUntil("the fireworks", [] { return see<namespaceWz::WzFireworks>(); });
     _tour.wait(INTO_THE_FIREWORKS);
     _tour.shot("celebration");
+    _tour.wait(INTO_THE_FIREWORKS / 2);
+    _tour.shot("second wave");
     waitForMap();
     _tour.expectEqual(countEvents("exit"), reported ? 1 : 0, "the number of exit events");
     _tour.expectEqual(countEvents("levelfinish"), reported ? 1 : 0, "the number of finish events");
