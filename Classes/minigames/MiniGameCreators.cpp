@@ -4,6 +4,9 @@
 #include "Classes/minigames/SuperMan.h"
 #include "Classes/minigames/jumping/FrogJump.h"
 #include "Classes/minigames/jumping/Ladder.h"
+#include "Classes/minigames/Unification.h"
+#include "Classes/minigames/Mouse.h"
+#include "Classes/minigames/Classify.h"
 
 namespace {
 
@@ -20,11 +23,11 @@ const std::array<MiniGameLayer::Creator, MiniGameLayer::GAME_COUNT> MiniGameLaye
     // FROG
     make<FrogJump>,
     // SORTING
-    nullptr,
+    make<Classify>,
     // MOLE
-    nullptr,
+    make<Mouse>,
     // SQUIRREL
     make<Ladder>,
     // CARDS
-    nullptr,
+    make<Unification>,
 };
