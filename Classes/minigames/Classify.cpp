@@ -97,9 +97,10 @@ void Classify::furnish() {
 void Classify::initBoxes() {
     for (int kind = 0; kind < KIND_COUNT; ++kind) {
         const BoxPlace& place = BOX_PLACES[kind];
-        auto* box = createStanding("Box_" + UNIFORM_NAMES[kind] + ".png",
-                                   onStage(place.direction.x * BOX_FROM_MIDDLE, place.y),
-                                   place.direction.x < 0 ? anchor::BOTTOM_RIGHT : anchor::BOTTOM_LEFT);
+        auto* box =
+            createStanding("Box_" + UNIFORM_NAMES[kind] + ".png",
+                           onStage(place.direction.x * BOX_FROM_MIDDLE, place.y),
+                           place.direction.x < 0 ? anchor::BOTTOM_RIGHT : anchor::BOTTOM_LEFT);
         if (!box) box = Sprite::create();
         box->setName(UNIFORM_NAMES[kind]);
         box->setVisible(kind < _kindsInPlay);

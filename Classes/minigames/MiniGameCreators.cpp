@@ -1,12 +1,12 @@
 // MiniGameLayer: its calls up to the games.
 
+#include "Classes/minigames/Classify.h"
 #include "Classes/minigames/MiniGameLayer.h"
+#include "Classes/minigames/Mouse.h"
 #include "Classes/minigames/SuperMan.h"
+#include "Classes/minigames/Unification.h"
 #include "Classes/minigames/jumping/FrogJump.h"
 #include "Classes/minigames/jumping/Ladder.h"
-#include "Classes/minigames/Unification.h"
-#include "Classes/minigames/Mouse.h"
-#include "Classes/minigames/Classify.h"
 
 namespace {
 

@@ -55,7 +55,7 @@ MiniGameLayer* MiniGameLayer::getGameLayer(int index) {
 
 MiniGameLayer* MiniGameLayer::createGame(int index) {
     s_currentGameIndex = index;
-    return s_gameCreators[index] ? s_gameCreators[index]() : nullptr;
+    return s_gameCreators[index]();
 }
 
 Scene* MiniGameLayer::createSceneAround(MiniGameLayer* game) {

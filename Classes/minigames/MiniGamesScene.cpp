@@ -16,7 +16,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/Armature.h"
 #include "engine/skeleton/ArmatureStore.h"
-#include "engine/storage/Files.h"
 
 namespace {
 
@@ -81,8 +80,8 @@ constexpr float GEM_SHIMMER_SECONDS = 0.15f;
 constexpr float COUNT_INTERVAL = 0.1f;
 
 void addFigure(Node& button, const Figure& figure) {
-    if (!ArmatureStore::find(figure.skeleton)) return;
     auto* skeleton = Armature::create(figure.skeleton);
+    if (!skeleton) return;
     if (figure.movement) skeleton->getAnimation().play(figure.movement);
     else skeleton->getAnimation().play(0);
     // A movement that does not loop, such as the mole's, comes again after a rest.
@@ -139,7 +138,7 @@ bool MiniGamesScene::initAsync() {
                               SplashScreen::TextureResType::PLIST);
     }
     for (const SkeletonFile& file : SKELETONS) {
-        if (Files::exists(file.path)) cover->loadArmatureFileAsync(file.path);
+        cover->loadArmatureFileAsync(file.path);
     }
     return true;
 }

@@ -54,7 +54,8 @@ void MouseHole::onMovementEnded(const std::string& movement) {
 
 void MouseHole::changeHoleWait() {
     _holeState = State::WAITING;
-    runAfter(WAIT_SECONDS, [this] { changeHoleDisappear(); }, WAIT_TAG);
+    runAfter(
+        WAIT_SECONDS, [this] { changeHoleDisappear(); }, WAIT_TAG);
 }
 
 void MouseHole::changeHoleDisappear() {
