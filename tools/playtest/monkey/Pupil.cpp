@@ -11,6 +11,7 @@
 #include "Classes/minigames/MiniTipsLayer.h"
 #include "Classes/scenes/MapScene.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Control.h"
 #include "tools/playtest/tours/MapPlayer.h"
 
 namespace playtest {
@@ -27,7 +28,7 @@ const std::vector<std::string> GOALS{"Levels/arrow.png", "Level1/heart.png",
                                      "level1/paper.png", "level1/peachpit.png"};
 const std::vector<std::string> DISH{"level1/tray.png"};
 const std::vector<std::string> HUD{"btn_map",  "btn_skip", "icon_achievement",
-                                   "coin_add", "gem_add",  "ScrollView"};
+                                   "coin_add", "gem_add"};
 
 void topUp(int gems, int coins) {
     if (saved::gems() < gems) saved::addGems(gems - saved::gems());
@@ -162,7 +163,7 @@ void Pupil::moveDevice() {
 Widget* Pupil::chooseControl(const Glance& glance) {
     std::vector<Widget*> controls = glance.controls();
     std::erase_if(controls, [](Widget* each) {
-        return std::ranges::count(HUD, each->getName()) > 0 ||
+        return !dynamic_cast<Control*>(each) || std::ranges::count(HUD, each->getName()) > 0 ||
                each->getChildByTag(CustomLevelLayer::LOCK_TAG);
     });
     const std::vector<Sprite*> arrows = glance.pictures(POINTERS);

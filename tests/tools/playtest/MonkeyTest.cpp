@@ -1,0 +1,94 @@
+#include "tools/playtest/monkey/Monkey.h"
+
+#include <gmock/gmock.h>
+
+#include "Classes/AudioHelper.h"
+#include "Classes/SavedData.h"
+#include "Classes/scenes/AlbumScene.h"
+#include "Classes/scenes/StoryScene.h"
+#include "engine/scene/Director.h"
+#include "tools/playtest/core/Runner.h"
+
+using namespace playtest;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr int NOSE_SURGERY = 1;
+
+std::string failureOf(const Script& script) {
+    return Runner({}).run("t", "t", script).failure.get();
+}
+
+std::string outputOf(uint32_t seed) {
+    const auto& tours = catalogue();
+    const auto from = std::ranges::find(tours, "level3", &TourDefinition::name);
+    testing::internal::CaptureStdout();
+    releaseMonkey({.seed = seed}, {&*from}, 1);
+    return testing::internal::GetCapturedStdout();
+}
+
+std::string fingerprintIn(const std::string& output) {
+    return output.substr(output.find("fingerprint"), 28);
+}
+
+void loseTool(Tour& tour) {
+    LevelPlayer::scene()->getToolByName("syringe")->setVisible(false);
+    Monkey(tour).completeTreatment();
+}
+
+void loseHint(Tour& tour) {
+    LevelPlayer::scene()->getIndicatorLayer()->setVisible(false);
+    Monkey(tour).completeTreatment();
+}
+
+void swallowTouches(Tour& tour) {
+    auto* film = Node::create();
+    film->addTouchListener({.began = [](const Touch&) { return true; }});
+    Director::get().getRunningScene()->addChild(film);
+    Monkey(tour).reachMap();
+}
+
+void overdraw(Tour& tour) {
+    setEncIntDefault(saved::COINS, -1);
+    Monkey(tour).reachMap();
+}
+
+void leaveSoundOn(Tour& tour) {
+    Director::get().pushScene(AlbumScene::createScene(true));
+    tour.waitForTransition();
+    playSound("Sounds/Level1/xray.mp3", true);
+    Monkey(tour).reachMap();
+}
+
+void buryScene(Tour& tour) {
+    Director::get().pushScene(StoryScene::createScene(0));
+    Monkey(tour).reachMap();
+}
+
+}  // namespace
+
+TEST(Monkey, FindsEachKindOfFault) {
+    const std::pair<Script, const char*> cases[] = {
+        {loseTool, "don't lead to the end of Level2; stuck in Level2 syringe"},
+        {loseHint, "don't lead to the end of Level2; stuck in Level2 syringe"},
+        {swallowTouches, "don't lead to the map"},
+        {overdraw, "a negative balance"},
+        {leaveSoundOn, "xray.mp3 outlives its scene"},
+        {buryScene, "left for good beneath StoryScene"},
+    };
+    for (const auto& [fault, reason] : cases) {
+        EXPECT_THAT(failureOf([fault = fault](Tour& tour) {
+                        startLevel(tour, NOSE_SURGERY);
+                        fault(tour);
+                    }),
+                    HasSubstr(reason));
+    }
+}
+
+TEST(Monkey, ASeedRepeatsItsRunExactly) {
+    const std::string first = outputOf(7);
+    ASSERT_THAT(first, HasSubstr("2 passed, 0 failed"));
+    EXPECT_EQ(outputOf(7), first);
+    EXPECT_NE(fingerprintIn(outputOf(8)), fingerprintIn(first));
+}
