@@ -37,6 +37,9 @@ Rect Director::getVisibleRect() const {
 
 void Director::replaceScene(Scene* scene, float fadeSeconds) {
     if (!scene) return;
+    // A tap may have pushed a scene earlier in this step. Were that one replaced, the running scene
+    // would stay beneath for good.
+    while (wantsAnotherScene() && std::ranges::count(_stack, _running) > 0) dropTopScene();
     if (!_stack.empty()) dropTopScene();
     pushScene(scene, fadeSeconds);
 }

@@ -58,6 +58,7 @@ TEST_F(DirectorTest, AFadeKeepsTheOldSceneStillAndLetsNoInputThrough) {
 TEST_F(DirectorTest, OfSeveralChangesInOneStepTheLastHolds) {
     const Weak<Scene> passedOver = Scene::create();
     Scene* last = Scene::create();
+    Director::get().pushScene(Scene::create());
     Director::get().replaceScene(passedOver, 1);
     Director::get().replaceScene(last);
     Director::get().replaceScene(nullptr);

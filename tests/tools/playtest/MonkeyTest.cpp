@@ -15,16 +15,17 @@ using testing::HasSubstr;
 namespace {
 
 constexpr int NOSE_SURGERY = 1;
+constexpr Size SMALL_FRAME{160, 240};
 
 std::string failureOf(const Script& script) {
-    return Runner({}).run("t", "t", script).failure.get();
+    return Runner({.frame = SMALL_FRAME}).run("t", "t", script).failure.get();
 }
 
 std::string outputOf(uint32_t seed) {
     const auto& tours = catalogue();
-    const auto from = std::ranges::find(tours, "level3", &TourDefinition::name);
+    const auto from = std::ranges::find(tours, "level6_tilt", &TourDefinition::name);
     testing::internal::CaptureStdout();
-    releaseMonkey({.seed = seed}, {&*from}, 1);
+    releaseMonkey({.frame = SMALL_FRAME, .seed = seed}, {&*from}, 1);
     return testing::internal::GetCapturedStdout();
 }
 

@@ -27,8 +27,8 @@ const std::vector<std::string> GOALS{"Levels/arrow.png", "Level1/heart.png",
                                      "level1/grass.png", "level1/ironwire.png",
                                      "level1/paper.png", "level1/peachpit.png"};
 const std::vector<std::string> DISH{"level1/tray.png"};
-const std::vector<std::string> HUD{"btn_map",  "btn_skip", "icon_achievement",
-                                   "coin_add", "gem_add"};
+const std::vector<std::string> HUD{"btn_map", "btn_skip", "icon_achievement", "coin_add",
+                                   "gem_add"};
 
 void topUp(int gems, int coins) {
     if (saved::gems() < gems) saved::addGems(gems - saved::gems());
