@@ -268,8 +268,8 @@ void Level1_2::findPit() {
     _clamp->setEnable(true);
     _clamp->setDoMoved(true);
     _peachPit = place(*this, steps::makePicture(frame("peachpit"), {}), PIT_PLACE, 1);
-    showIndicator(_tray->convertToWorldSpace(_clamp->getPosition()) + CLAMP_TO_ARROW,
-                  Direction::Down);
+    const Vec2 clamp = _tray->convertToWorldSpace(_clamp->getPosition());
+    getIndicatorLayer()->pointDownAt(clamp + CLAMP_TO_ARROW);
 }
 
 void Level1_2::openMouth() {
