@@ -11,6 +11,8 @@ namespace {
 
 /// Seconds of correct moves. The longest scene takes about a minute of them.
 constexpr double PATIENCE = 300;
+/// Long, for a tour may have led to a scene that the monkey can't find again.
+constexpr int FIRST_BURST = 50;
 
 struct HandOver {};
 
@@ -55,8 +57,10 @@ void Monkey::afterStep() {
 
 void Monkey::play(double minutes) {
     const double start = Clock::seconds();
+    runWild(FIRST_BURST, 0);
     while (Clock::seconds() < start + minutes * 60) {
-        runWild();
+        const int moves = _dice.roll(1, _dice.chance(0.2f) ? 30 : 8);
+        runWild(moves, _dice.pick<float>({0, 0, 0, 0.1f, 0.1f, 0.5f}));
         const int whim = _dice.roll(1, 200);
         if (whim <= 1) _tour.restart();
         else if (whim <= 5) reachMap();
@@ -80,10 +84,10 @@ void Monkey::relaunchIfEnded() {
     if (Director::get().hasEnded()) _tour.restart();
 }
 
-void Monkey::runWild() {
+void Monkey::runWild(int moves, float buttonShare) {
     begin("wild");
-    _mischief.setButtonShare(_dice.pick<float>({0, 0, 0, 0.1f, 0.1f, 0.5f}));
-    for (int left = _dice.roll(1, _dice.chance(0.2f) ? 30 : 8); left > 0; --left) {
+    _mischief.setButtonShare(buttonShare);
+    for (int left = moves; left > 0; --left) {
         _logbook.noteWildMove();
         _mischief.makeMove();
         relaunchIfEnded();

@@ -25,7 +25,6 @@ public:
     /// Ends at the map, and prints its logbook.
     void play(double minutes);
 
-    void runWild();
     /// These two fail when correct moves don't get there.
     void completeTreatment();
     void reachMap();
@@ -36,6 +35,7 @@ private:
     void afterStep();
     void begin(const std::string& what);
     void relaunchIfEnded();
+    void runWild(int moves, float buttonShare);
     void behaveForAWhile();
     void persevere(const std::string& goal, const Hand::Condition& isReached,
                    void (Pupil::*move)());
