@@ -30,13 +30,19 @@ bool showsNothing() {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
 }
 
+/// Asked first, since SDL's search for a display makes other libraries complain about their own.
+bool mayHaveDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
+           std::getenv("XDG_RUNTIME_DIR") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
 bool openDisplay() {
     SDL_SetHint(SDL_HINT_APP_NAME, "Quilldale");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && !showsNothing()) {
+    if (mayHaveDisplay() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && !showsNothing()) {
         SDL_StopTextInput();  // Or an on-screen keyboard may come up.
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -34,6 +35,15 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// With no sound card, ALSA prints eight lines about its configuration before our one.
+void hushAlsa() {
+    using Handler = decltype(&ignoreAlsaError);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(Handler)>(setHandler)(ignoreAlsaError);
+}
+
 /// The mixer's own loader leaves the file open when it turns out to be broken.
 Mix_Chunk* readEffect(const char* file) {
     SDL_RWops* source = SDL_RWFromFile(file, "rb");
@@ -61,6 +71,7 @@ struct Audio::State {
 
     void open() {
         if (device != Device::Closed) return;
+        hushAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
             Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) != 0) {
             logError("there is no sound device, so the game runs silent (%s)", SDL_GetError());

@@ -140,7 +140,9 @@ bool Files::writeAtomically(const std::string& path, std::string_view bytes) {
     const std::string temporary = target + ".tmp";
     const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.writeAll(bytes) || !file.sync() || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        logError("%s: cannot be saved: %s", path.c_str(), lastProblem().c_str());
+        // It names the folder, so that a full disk is one problem and not one for each file.
+        const std::string problem = lastProblem();
+        logError("Files cannot be saved in %s: %s", folderOf(target).c_str(), problem.c_str());
         ::unlink(temporary.c_str());
         return false;
     }

@@ -19,8 +19,18 @@ Color over(Color top, Color bottom) {
 
 }  // namespace
 
-Typeface* Typeface::get() {
+Typeface* Typeface::instance() {
     static Typeface* const face = new Typeface;  // Labels may outlive every static.
+    return face;
+}
+
+void Typeface::unload() {
+    TTF_CloseFont(instance()->_font);
+    *instance() = {};
+}
+
+Typeface* Typeface::get() {
+    Typeface* const face = instance();
     if (face->_font) return face;
 
     auto bytes = Files::readOrLog(PATH);

@@ -15,6 +15,8 @@ public:
 
     /// Null, and an error line, when the file can't be loaded. Once loaded, it stays.
     static Typeface* get();
+    /// The next `get` reads the file again.
+    static void unload();
 
     int getLineHeight(int fontSize);
     int measure(const std::string& line, int fontSize);
@@ -24,6 +26,7 @@ public:
                int growth = 0);
 
 private:
+    static Typeface* instance();
     void select(int fontSize, int growth);
 
     std::string _bytes;

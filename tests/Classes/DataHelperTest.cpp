@@ -16,6 +16,7 @@ using namespaceWz::WzXML;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 namespace {
 
@@ -103,7 +104,8 @@ TEST_F(XmlSettings, ADamagedFileGivesFallbacksAndIsLeftAlone) {
         EXPECT_EQ(data.getInt("a", 7), 7);
         data.setInt("a", 2);
         EXPECT_EQ(contents(), damaged);
-        EXPECT_THAT(takeErrors(), ElementsAre("read root node error", "read root node error"));
+        EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("read root node error"),
+                                              StartsWith("read root node error")));
     }
 }
 
@@ -130,7 +132,8 @@ TEST_F(XmlSettings, AReadOnlyFolderKeepsWhatItHas) {
     const Unprivileged user(tempFolder());
     data.setInt("a", 2);
     data.reset();
-    EXPECT_THAT(takeErrors(), ElementsAre(testing::HasSubstr(path), "Error deleting file"));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(testing::HasSubstr("cannot be saved"), "Error deleting file"));
     EXPECT_EQ(data.getInt("a", 0), 1);
 }
 
@@ -150,7 +153,8 @@ TEST_F(XmlSettings, AnUnreadableFileIsNotReplaced) {
     {
         const Unprivileged user(tempFolder());
         data.setInt("b", 2);
-        EXPECT_THAT(takeErrors(), ElementsAre("can not read xml file", "read root node error"));
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre("can not read xml file", StartsWith("read root node error")));
     }
     fs::permissions(path, fs::perms::owner_all);
     EXPECT_EQ(data.getInt("a", 0), 1);

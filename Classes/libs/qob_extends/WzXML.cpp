@@ -112,7 +112,8 @@ XMLElement* WzXML::getXMLNodeForKey(const std::string& path, const char* key, XM
     document = loadXMLFile(path);
     root = document->RootElement();
     if (root) return root->FirstChildElement(key);
-    logError("read root node error");
+    logError("read root node error: %s is damaged or unreadable, so its defaults are used",
+             path.c_str());
     return nullptr;
 }
 

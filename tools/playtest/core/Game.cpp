@@ -71,6 +71,7 @@ void Game::step() {
     if (Director::get().isAnimating() && !Director::get().hasEnded()) {
         Director::get().step();
         _view->record();
+        if (afterStep) afterStep();
     }
     checkLog();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ public:
     /// Every effect and piece of music that has started, and every page that was opened.
     std::vector<std::string> sounds;
     std::vector<std::string> openedPages;
+    /// Called after each step, when all that it changed has been saved.
+    std::function<void()> afterStep;
 
 private:
     ScriptedPlatform _platform;

@@ -136,7 +136,7 @@ TEST_F(SmoothiePhotoTest, AFailedSaveIsAnErrorLeavesNoFileAndStillEndsTheLevel) 
 
     const auto errors = takeErrors();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find(PHOTO), std::string::npos);
+    EXPECT_NE(errors[0].find("cannot be saved"), std::string::npos);
     EXPECT_FALSE(find<ImageView>("pic")->getPicture());
     EXPECT_TRUE(listFiles(".tmp").empty());
     waitFor<MapScene>();
