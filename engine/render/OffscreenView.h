@@ -19,6 +19,7 @@ public:
 
     /// Records what the director shows, without GL.
     const Renderer& record();
+    const Renderer& getRenderer() const { return _renderer; }
     /// Records it, draws it and waits for the end of that. False, and an error line, when there is
     /// no way to draw.
     bool render();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/playtest/bench/Bench.h"
 #include "tools/playtest/core/Runner.h"
 #include "tools/playtest/monkey/Monkey.h"
 
@@ -19,10 +20,12 @@ constexpr const char* USAGE = R"(Plays the real game without a window.
   playtest monkey [--from NAME|all] [--minutes M] [OPTION...]
                                            play like a wild child for M minutes of game time (5),
                                            from the launch or from some moment of a tour
+  playtest bench [NAME...] [OPTION...]     what each scene of these tours, or of all, costs
 
   --frame WxH    the frame in pixels (640x960)
   --model N      the patient, 1 to 4 (1)
   --seed N       the random seed (1)
+  --runs N       for bench: each step counts with the fastest of so many runs (3)
   --shots DIR    save a picture of each step there
 )";
 
@@ -44,6 +47,7 @@ bool readOption(const std::string& name, const char* value, Options& options) {
         return std::sscanf(value, "%1d%c", &options.model, &more) == 1 && options.model >= 1 &&
                options.model <= 4;
     }
+    if (name == "--runs") return std::sscanf(value, "%2d%c", &options.runs, &more) == 1;
     if (name == "--seed") return std::sscanf(value, "%u%c", &options.seed, &more) == 1;
     if (name == "--shots") options.shotFolder = value;
     return name == "--shots";
@@ -90,6 +94,15 @@ void list() {
     }
 }
 
+int bench(Request request) {
+    if (request.tours.empty()) addTours("all", request);
+    Runner runner(request.options);
+    Bench bench(runner, request.options.runs);
+    for (const TourDefinition* tour : request.tours) bench.play(*tour);
+    bench.report();
+    return runner.conclude();
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
@@ -102,6 +115,7 @@ int main(int count, char** arguments) {
     if (request && command == "monkey") {
         return releaseMonkey(request->options, request->tours, request->minutes);
     }
+    if (request && command == "bench") return bench(*request);
     if (!request || request->tours.empty() || (command != "tour" && command != "interrupt")) {
         std::fputs(USAGE, stderr);
         return 2;

@@ -69,8 +69,10 @@ void Game::quit() {
 
 void Game::step() {
     if (Director::get().isAnimating() && !Director::get().hasEnded()) {
-        Director::get().step();
-        _view->record();
+        _stepWrapper([this] {
+            Director::get().step();
+            _view->record();
+        });
         if (afterStep) afterStep();
     }
     checkLog();

@@ -15,6 +15,8 @@ class OffscreenView;
 
 namespace playtest {
 
+inline constexpr int MOST_DRAW_CALLS = 30;
+
 /// The real game without a window: an offscreen view, a fixed clock and seed, a scripted platform
 /// that answers as the desktop does, and a data folder of its own. There is one to a process.
 class Game {
@@ -33,6 +35,9 @@ public:
 
     /// One step, and the recording of its frame. Throws a `Failure` after an error line.
     void step();
+    /// The wrapper is handed each step to run, so that it can measure it.
+    using StepWrapper = std::function<void(const std::function<void()>& step)>;
+    void wrapSteps(StepWrapper wrapper) { _stepWrapper = std::move(wrapper); }
     /// Throws a `Failure` if there was an error line.
     void checkLog();
     /// Takes the error lines that a tour has provoked on purpose. Up to then they fail nothing.
@@ -54,6 +59,7 @@ private:
     ScriptedPlatform _platform;
     AppDelegate _application;
     engine::OffscreenView* _view = nullptr;
+    StepWrapper _stepWrapper = [](const auto& step) { step(); };
     std::vector<std::string> _errors;
     bool _toleratesErrors = false;
     bool _hasToleratedErrors = false;

@@ -12,6 +12,7 @@ struct Options {
     engine::Size frame{640, 960};
     int model = 1;  ///< The patient, 1 to 4, for tours that have one.
     uint32_t seed = 1;
+    int runs = 3;            ///< How often `playtest bench` plays each tour.
     std::string shotFolder;  ///< Empty for no shots.
 };
 
