@@ -7,6 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/scene/View.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// The sanitizer guesses where the thread-local storage of a loaded library, such as the GL driver,
+/// begins. At some addresses it guesses wrong, and its leak check then crashes at exit.
+extern "C" [[gnu::weak]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace engine {
 namespace {
 

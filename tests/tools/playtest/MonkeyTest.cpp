@@ -25,7 +25,7 @@ std::string outputOf(uint32_t seed) {
     const auto& tours = catalogue();
     const auto from = std::ranges::find(tours, "level6_tilt", &TourDefinition::name);
     testing::internal::CaptureStdout();
-    releaseMonkey({.frame = SMALL_FRAME, .seed = seed}, {&*from}, 1);
+    releaseMonkey({.frame = SMALL_FRAME, .seed = seed}, {&*from}, 0.5);
     return testing::internal::GetCapturedStdout();
 }
 
