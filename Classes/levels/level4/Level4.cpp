@@ -121,7 +121,7 @@ void Level4::inject(WzTool* tool, const std::string& rect) {
                    .scale = 1.2f,
                    .arrow = position + Vec2(-70, 70),
                    .onReady = wince,
-                   .onDone = [this] { playBody("default"); }});
+                   .onDone = [this] { playBody("doze_off"); }});
 }
 
 void Level4::spreadCloth(WzTool* tool, const std::string& rect) {
@@ -147,7 +147,8 @@ void Level4::skip() {
 }
 
 void Level4::goTo3_2() {
-    playBody("default");
+    // The child sleeps through the operation, also when the injection was skipped.
+    playBody("asleep");
     _blood->setOpacity(0);
     _cloth->setVisible(true);
     _light->setVisible(true);

@@ -85,19 +85,14 @@ void Level4_2::placeKnife(WzTool* tool, const std::string& rect) {
 }
 
 void Level4_2::setKnifeEvent(WzTouchableSprite* knife, WzTool* tool) {
-    const auto wince = [this] {
-        _root->playBody("hurt");
-        playSound(sounds::OUCH);
-        runAfter(0.5f, [] { playSound(sounds::SWAB); });
-    };
+    const auto swish = [this] { runAfter(0.5f, [] { playSound(sounds::SWAB); }); };
     cut(*this, tool, _knifeDrag,
         {.knife = knife,
          .incision = _root->getIncision(),
          .way = RIGHTWARD,
          .slope = CUT_SLOPE,
          .length = _cutLength,
-         .onGrab = wince,
-         .onDone = [this] { _root->playBody("default"); }});
+         .onGrab = swish});
 }
 
 Sprite* Level4_2::placeScissors(WzTool* tool, const std::string& rect, const std::string& frame,
@@ -118,17 +113,13 @@ void Level4_2::placeSecondScissors(WzTool* tool, const std::string& rect) {
 }
 
 void Level4_2::moveScissors(WzTool* tool) {
-    _root->playBody("hurt");
     _root->getWound()->setVisible(false);
     playSound(sounds::SWAB);
     if (_upperScissors && _lowerScissors) {
         _upperScissors->runAction(act::moveBy(SPREAD_SECONDS, SPREAD));
         _lowerScissors->runAction(act::moveBy(SPREAD_SECONDS, -SPREAD));
     }
-    const auto opened = [this, tool] {
-        _root->playBody("default");
-        finishScene(*this, tool);
-    };
+    const auto opened = [this, tool] { finishScene(*this, tool); };
     Sprite* incision = _root->getIncision();
     anchorInMiddle(incision);
     incision->runAction(act::sequence(act::scaleTo(SPREAD_SECONDS, 1, 2), act::call(opened)));
@@ -141,8 +132,7 @@ void Level4_2::skip() {
 }
 
 void Level4_2::goTo1_3() {
-    // After a skip, too, the child stops wincing and the larger frames are centred on the cut.
-    _root->playBody("default");
+    // After a skip, too, the larger frames are centred on the cut.
     Sprite* incision = _root->getIncision();
     anchorInMiddle(incision);
     incision->setSpriteFrame("needle_2.png");

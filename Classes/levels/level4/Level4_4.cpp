@@ -88,7 +88,7 @@ void Level4_4::showPaste(int position) {
     useUp(paste, paste->getBoneName());
     layDressing(*this, format("Levels/Level4/Paste_%d_%d.png", position + 1, position + 1),
                 worldCenterOf(_root->getIncision()), 0.9f);
-    _root->playBody("relieved");
+    _root->playBody("wake_up");
     runAfter(0.5f, [this, paste] {
         if (setToolDoneWithoutImage(paste, true)) initBinders();
     });

@@ -10,8 +10,8 @@ using namespace steps;
 namespace {
 
 constexpr int BONE_Z = 50;
-constexpr float PATIENT_Y = 960;
-constexpr float PATIENT_SCALE = 1.28f;
+constexpr float PATIENT_Y = 1080;
+constexpr float PATIENT_SCALE = 1.4f;
 constexpr float VIEWER_Y = 280;
 constexpr int PLIERS_TAPS = 3;
 constexpr int FIRST_PLIERS_FRAME = 3;

@@ -43,7 +43,6 @@ public:
         _tour.expect(sees("cloth_2.png") && sees("light.png"), "the cloth and the lamp are set");
         beginCut();
         _player.skipScene();
-        expectPatient("default");
         mend();
         dress(1);
         _player.waitForMap();
@@ -69,7 +68,7 @@ private:
         tapThrough("syringe", "plunger", "hurt");
 
         begin("cloth");
-        expectPatient("default");
+        expectPatient("doze_off");
         _tour.expect(!sees("cloth_2.png") && !sees("light.png"), "cloth and lamp wait their turn");
         use("cloth");
         _tour.expect(sees("cloth_2.png"), "the cloth lies on the arm");
@@ -93,7 +92,7 @@ private:
         _tour.expectEqual(incision()->getScale(), 0.f, "the cut after a pull the wrong way");
         pull("knife_in_use", {90, 0});
         _tour.expect(incision()->getScale() > 0.5f && incision()->getScale() < 1, "it is half cut");
-        expectPatient("hurt");
+        expectPatient("asleep");
         _tour.shot("half cut");
     }
 
@@ -118,7 +117,7 @@ private:
         _tour.tap(middleOf(pliers->getDisplay("pliers_33")));
         _tour.expect(pliers->getAnimation().isPaused(), "the pliers wait for their tool");
         use("pliers");
-        tapThrough("pliers", "pliers_33", "default");
+        tapThrough("pliers", "pliers_33", "asleep");
 
         begin("device");
         use("device");
@@ -141,6 +140,7 @@ private:
         begin("paste");
         use("paste");
         expectOnCut(seeFile("Levels/Level4/Paste_1_1.png"), "the paste");
+        expectPatient("wake_up");
         wrap(binder);
 
         _tour.setInterruptible(false);
