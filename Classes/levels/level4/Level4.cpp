@@ -87,8 +87,6 @@ void Level4::onEnter() {
 
 void Level4::onExit() {
     closeLevel(*this);
-    // The x-ray's hum would follow the child to the map.
-    AudioHelper::getInstance()->stopEveryLoop();
     CustomLevelLayer::onExit();
 }
 
