@@ -6,6 +6,7 @@
 #include "Classes/AdapterScreen.h"
 #include "Classes/AudioHelper.h"
 #include "Classes/libs/qob_extends/WzUtility.h"
+#include "Classes/minigames/HintHand.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/skeleton/ArmatureStore.h"
 
@@ -25,7 +26,9 @@ constexpr int COLUMN_LENGTH = 4;
 constexpr float LOWEST_ITEM_Y = 297, ITEM_SPACING = 200;
 constexpr float BOX_FROM_MIDDLE = 90;
 constexpr float MARKER_Y = 186.5f, MACHINE_Y = 982;
-constexpr int SHELVES_Z = -1, BOX_Z = 0, ITEM_Z = 50, MARKER_Z = 100;
+constexpr int SHELVES_Z = -1, BOX_Z = 0, ITEM_Z = 50, MARKER_Z = 100, HINT_Z = 101;
+/// From the lowest toy toward the upper right box; mirrored for the others.
+constexpr Vec2 ARROW_OFFSET{94, 72}, HINT_SWIPE{140, 100};
 
 struct BoxPlace {
     Vec2 direction;  ///< From the lowest toy; only the signs matter.
@@ -40,6 +43,10 @@ constexpr BoxPlace BOX_PLACES[] = {
 Vec2 onStage(float fromMiddle, float y) {
     return _G_GetPosition(DESIGN_SIZE.width / 2 + fromMiddle, y, BorderType::DESIGN,
                           BorderType::BOTTOM);
+}
+
+Vec2 mirrored(Vec2 offset, Vec2 direction) {
+    return {offset.x * direction.x, offset.y * direction.y};
 }
 
 Sprite* createStanding(const std::string& frame, Vec2 position, Vec2 foot = anchor::BOTTOM) {
@@ -68,6 +75,7 @@ bool Classify::init() {
     initBoxes();
     ArmatureStore::add(SKELETON_FILE);
     for (int place = 0; place < COLUMN_LENGTH; ++place) generateGear(place);
+    showHint();
     setTouchEnable();
     preloadSounds({RIGHT_SOUND, WRONG_SOUND});
     return true;
@@ -97,23 +105,43 @@ void Classify::furnish() {
 void Classify::initBoxes() {
     for (int kind = 0; kind < KIND_COUNT; ++kind) {
         const BoxPlace& place = BOX_PLACES[kind];
-        auto* box =
-            createStanding("Box_" + UNIFORM_NAMES[kind] + ".png",
-                           onStage(place.direction.x * BOX_FROM_MIDDLE, place.y),
-                           place.direction.x < 0 ? anchor::BOTTOM_RIGHT : anchor::BOTTOM_LEFT);
+        const Vec2 corner = onStage(place.direction.x * BOX_FROM_MIDDLE, place.y);
+        const Vec2 foot = place.direction.x < 0 ? anchor::BOTTOM_RIGHT : anchor::BOTTOM_LEFT;
+        auto* box = createStanding("Box_" + UNIFORM_NAMES[kind] + ".png", corner, foot);
         if (!box) box = Sprite::create();
         box->setName(UNIFORM_NAMES[kind]);
         box->setVisible(kind < _kindsInPlay);
         addToContentLayer(box, BOX_Z, 0);
+        addArrow(*box, place.direction);
         _boxes.emplace_back(box);
+        if (box->isVisible()) continue;
+        _doors[kind] = createStanding("Doors.png", corner, foot);
+        addToContentLayer(_doors[kind], BOX_Z, 0);
     }
     addToContentLayer(createStanding("Checked.png", onStage(0, MARKER_Y)), MARKER_Z, 0);
+}
+
+void Classify::addArrow(Sprite& box, Vec2 direction) {
+    auto* arrow = Sprite::createWithSpriteFrameName("Arrow.png");
+    if (!arrow) return;
+    arrow->setFlippedX(direction.x < 0);
+    arrow->setFlippedY(direction.y < 0);
+    arrow->setPosition(onStage(0, LOWEST_ITEM_Y) + mirrored(ARROW_OFFSET, direction) -
+                       box.getBoundingBox().origin);
+    box.addChild(arrow);
+}
+
+void Classify::showHint() {
+    if (_hint || _items.empty()) return;
+    const Vec2 direction = BOX_PLACES[kindOf(*_items.front())].direction;
+    _hint = hintHand::swiping(onStage(0, LOWEST_ITEM_Y), mirrored(HINT_SWIPE, direction));
+    addToContentLayer(_hint, HINT_Z, 0);
 }
 
 void Classify::setTouchEnable() {
     const auto follow = [this](const Touch& touch) {
         const Vec2 backward = touch.start - touch.location;
-        if (_swipeJudged || std::abs(backward.x) <= SWIPE_WIDTH) return;
+        if (isGamePaused() || _swipeJudged || std::abs(backward.x) <= SWIPE_WIDTH) return;
         _swipeJudged = true;
         isRightDirection(backward);
     };
@@ -140,18 +168,24 @@ void Classify::generateGear(int place) {
     item->getAnimation().pause();
 }
 
+int Classify::kindOf(const Node& item) const {
+    const auto box = std::ranges::find_if(
+        _boxes, [&item](const auto& it) { return it->getName() == item.getName(); });
+    return static_cast<int>(box - _boxes.begin());
+}
+
 bool Classify::isRightDirection(Vec2 backward) {
     if (_items.empty()) return false;
     Armature* item = _items.front();
-    const auto box = std::ranges::find_if(
-        _boxes, [item](const auto& it) { return it->getName() == item->getName(); });
-    const Vec2 way = BOX_PLACES[box - _boxes.begin()].direction;
+    const int kind = kindOf(*item);
+    const Vec2 way = BOX_PLACES[kind].direction;
     if (backward.x * way.x < 0 && backward.y * way.y < 0) {
-        putAway(item, (*box)->getBoundingBox().center());
+        putAway(item, _boxes[kind]->getBoundingBox().center());
         return true;
     }
     shake(*item);
     playSound(WRONG_SOUND);
+    showHint();
     return false;
 }
 
@@ -160,6 +194,8 @@ void Classify::putAway(Armature* item, Vec2 box) {
     refreshScoreText();
     playScoreParticle(box);
     playSound(RIGHT_SOUND);
+    if (_hint) _hint->removeFromParent();
+    _hint = nullptr;
     _items.pop_front();
     moveDown();
 
@@ -187,5 +223,6 @@ void Classify::openBoxWhenDue() {
     if (_kindsInPlay == KIND_COUNT) return;
     const bool everyKindSeen = _kindsSeen == (1 << _kindsInPlay) - 1;
     if (!everyKindSeen || _sortedCount < BOX_PLACES[_kindsInPlay].sortsBefore) return;
+    if (_doors[_kindsInPlay]) _doors[_kindsInPlay]->removeFromParent();
     _boxes[_kindsInPlay++]->setVisible(true);
 }

@@ -25,11 +25,16 @@ private:
     static void shuffleKinds();
     void furnish();
     void initBoxes();
+    void addArrow(Sprite& box, Vec2 direction);
     void setTouchEnable();
     /// Adds a toy at that place of the column; 0 is the lowest.
     void generateGear(int place);
     /// Judges a swipe and acts on it. `backward` leads from the finger to where it came down.
     bool isRightDirection(Vec2 backward);
+    /// The index of the toy's box.
+    int kindOf(const Node& item) const;
+    /// A hand swipes the lowest toy to its box until that toy is sorted.
+    void showHint();
     void putAway(Armature* item, Vec2 box);
     void moveDown();
     void openBoxWhenDue();
@@ -39,6 +44,8 @@ private:
                                                                     "ToyBell"};
 
     std::vector<Ptr<Sprite>> _boxes;
+    std::array<Weak<Node>, KIND_COUNT> _doors;  ///< In the place of the boxes yet to show.
+    Weak<Node> _hint;
     std::deque<Ptr<Armature>> _items;  ///< The lowest first.
     namespaceWz::RecyclableNode<Armature*> _itemPool;
     bool _swipeJudged = false;

@@ -210,8 +210,8 @@ void MiniGameLayer::showRisingLabel(Weak<BitmapLabel>& label, const std::string&
     label->setString(text);
     label->setOpacity(255);
     label->setPosition(from);
-    label->runAction(
-        act::together(act::moveBy(LABEL_SECONDS, LABEL_RISE), act::fadeOut(LABEL_SECONDS)));
+    const Action fadeLate = act::fadeOut(LABEL_SECONDS).eased(Ease::QuadIn);
+    label->runAction(act::together(act::moveBy(LABEL_SECONDS, LABEL_RISE), fadeLate));
 }
 
 void MiniGameLayer::playScoreParticle(Vec2 from) {

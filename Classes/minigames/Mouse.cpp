@@ -10,7 +10,6 @@ using namespaceWz::WzUtility;
 namespace {
 
 constexpr char SKELETON[] = "Whac_A_Mole";
-constexpr char SPAWN_TIMER[] = "Mouse::generateGears";
 
 constexpr int POINTS_PER_HIT = 5, POINTS_PER_GEM = 15;
 constexpr float SPAWN_SECONDS = 0.5f;
@@ -26,6 +25,8 @@ constexpr float HAMMER_SCALE = 0.8f;
 constexpr int FIRST_HOLE_Z = 50, HAMMER_Z = 200;
 
 }  // namespace
+
+Mouse::Mouse() : SpawningGame(SPAWN_SECONDS) {}
 
 bool Mouse::init() {
     if (!initWithUI("", true)) return false;
@@ -53,7 +54,6 @@ bool Mouse::initHoles() {
 
 void Mouse::setTouchEnable() {
     const auto began = [this](const Touch& touch) {
-        if (!_gameRunning) return false;
         for (const auto& hole : _holes) {
             if (!HOLE_TARGET.contains(touch.location - hole->getPosition())) continue;
             strike(hole);
@@ -66,32 +66,11 @@ void Mouse::setTouchEnable() {
 
 // The course of the game
 
-void Mouse::onTipsLayerClosed(namespaceWz::CoverLayer* tips) {
-    MiniGameLayer::onTipsLayerClosed(tips);
-    if (!_gameRunning) gameStart();
-}
-
-void Mouse::gameStart() {
-    _gameRunning = true;
-    schedule(SPAWN_TIMER, SPAWN_SECONDS, [this](float seconds) { generateGears(seconds); });
-    generateGears(0);
-}
-
-void Mouse::timeUpdate(float seconds) {
-    if (_gameRunning) MiniGameLayer::timeUpdate(seconds);
-}
-
-void Mouse::gameOver() {
-    _gameRunning = false;
-    finishGame();
-    unschedule(SPAWN_TIMER);
-}
-
 int Mouse::getCurrency() {
     return _score / POINTS_PER_GEM;
 }
 
-void Mouse::generateGears(float) {
+void Mouse::generateGears() {
     MouseHole* hole = pickIdleHole();
     if (!hole) return;
     if (WzUtility::getRandNum(1, 10) > CHARACTERS_IN_TEN) {

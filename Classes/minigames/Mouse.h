@@ -4,20 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "Classes/minigames/MiniGameLayer.h"
 #include "Classes/minigames/MouseHole.h"
+#include "Classes/minigames/SpawningGame.h"
 
 /// Whack-a-mole: animals and bombs pop out of nine holes. An animal scores; a bomb ends the game.
-class Mouse : public MiniGameLayer {
+class Mouse : public SpawningGame {
 public:
     static Mouse* create() { return createRef<Mouse>(); }
+    Mouse();
     bool init() override;
-
-    void timeUpdate(float seconds) override;
     int getCurrency() override;
-    void gameOver() override;
-    int getGameTime() override { return ROUND_SECONDS; }
-    void onTipsLayerClosed(namespaceWz::CoverLayer* tips) override;
 
 private:
     /// The mole, the rabbit and the mouse, as their movements' names begin.
@@ -25,9 +21,8 @@ private:
 
     bool initHoles();
     void setTouchEnable();
-    void gameStart();
     /// Gives one idle hole an occupant.
-    void generateGears(float seconds);
+    void generateGears() override;
     MouseHole* pickIdleHole() const;
 
     void strike(MouseHole* hole);
@@ -38,6 +33,5 @@ private:
 
     std::vector<Ptr<MouseHole>> _holes;  ///< Row by row, from the lower left.
     Weak<Armature> _hammer;
-    bool _gameRunning = false;
     Weak<BitmapLabel> _scoreLabel;
 };

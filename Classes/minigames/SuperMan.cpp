@@ -6,6 +6,7 @@
 #include "Classes/AudioHelper.h"
 #include "Classes/VisibleRect.h"
 #include "Classes/libs/qob_extends/WzUtility.h"
+#include "Classes/minigames/HintHand.h"
 #include "engine/render/SpriteFrameCache.h"
 
 using namespaceWz::WzUtility;
@@ -35,12 +36,12 @@ constexpr Vec2 GRAVITY{0, -1000};
 constexpr Vec2 TAP_VELOCITY{0, 280};
 constexpr float EDGE_THICKNESS = 5;
 constexpr float GROUND_POPUP_DELAY = 0.4f;
+constexpr Vec2 HINT_FROM_CENTER{40, -90};
 
 // In each step
 constexpr Vec2 BACKGROUND_MOVE{-4.5f, 0};
 constexpr Vec2 GEAR_MOVE{-9, 0};
 
-constexpr char GEAR_TIMER[] = "SuperMan::generateGears";
 constexpr float GEAR_INTERVAL = 0.75f;
 constexpr int LANE_COUNT = 4;
 /// How far beyond the edges of the screen gears come and go.
@@ -103,7 +104,7 @@ SuperMan* SuperMan::create() {
     return createRef<SuperMan>();
 }
 
-SuperMan::SuperMan() {
+SuperMan::SuperMan() : SpawningGame(GEAR_INTERVAL) {
     _needPhysics = true;
 }
 
@@ -113,6 +114,9 @@ bool SuperMan::init() {
     if (!initBackground() || !initSuperMan()) return false;
     initTopGround();
     setTouchEnable();
+    // He falls as soon as the countdown ends, so the child should be tapping by then.
+    _hint = hintHand::tapping(VisibleRect::center() + HINT_FROM_CENTER);
+    addToContentLayer(_hint, 1, 0);
     scheduleUpdate();
     preloadSounds({BIRD_SOUND, BELL_SOUND, PLANE_SOUND});
     return true;
@@ -162,10 +166,15 @@ void SuperMan::initTopGround() {
 void SuperMan::setTouchEnable() {
     listenToTouches({.began = [this](const Touch&) {
         _heroBody->setVelocity(TAP_VELOCITY);
+        dropHint();
         return true;
     }});
     _contactListener =
         ContactListener::attach(this, std::bind_front(&SuperMan::onContactBegin, this));
+}
+
+void SuperMan::dropHint() {
+    if (_hint) _hint->removeFromParent();
 }
 
 void SuperMan::onEnter() {
@@ -175,16 +184,9 @@ void SuperMan::onEnter() {
 
 // The course of a flight
 
-void SuperMan::onTipsLayerClosed(namespaceWz::CoverLayer* tips) {
-    MiniGameLayer::onTipsLayerClosed(tips);
-    if (!_gameRunning) gameStart();
-}
-
 void SuperMan::gameStart() {
-    _gameRunning = true;
     _heroBody->setGravityEnabled(true);
-    schedule(GEAR_TIMER, GEAR_INTERVAL, [this](float) { generateGears(); });
-    generateGears();
+    SpawningGame::gameStart();
 }
 
 bool SuperMan::pauseGame() {
@@ -209,10 +211,9 @@ int SuperMan::getCurrency() {
 }
 
 void SuperMan::gameOver() {
-    _gameRunning = false;
-    finishGame();
+    SpawningGame::gameOver();
+    dropHint();
     unscheduleUpdate();
-    unschedule(GEAR_TIMER);
     if (_contactListener) _contactListener->remove();
 }
 
@@ -243,7 +244,6 @@ int SuperMan::takeLane() {
 }
 
 void SuperMan::generateGears() {
-    if (!_gameRunning) return;
     const double laneHeight = VisibleRect::visibleSize().height / LANE_COUNT;
     const double low = VisibleRect::bottom().y + takeLane() * laneHeight;
     const auto y = static_cast<float>(WzUtility::getRandNum(low, low + laneHeight));

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "Classes/minigames/MiniGameLayer.h"
+#include "Classes/minigames/SpawningGame.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/skeleton/Armature.h"
 
 /// The flying game. The hero falls, and each tap lifts him. Bells give time and birds take it; a
 /// plane or the ground ends the flight. The score is the time flown.
-class SuperMan : public MiniGameLayer {
+class SuperMan : public SpawningGame {
 public:
     /// The categories of the physics bodies.
     enum Category : uint32_t { HERO = 1, TOP = 2, PLANE = 4, BELL = 8, BIRD = 16, GROUND = 32 };
@@ -25,18 +25,17 @@ public:
     void timeUpdate(float seconds) override;
     int getCurrency() override;
     void gameOver() override;
-    int getGameTime() override { return ROUND_SECONDS; }
-    void onTipsLayerClosed(namespaceWz::CoverLayer* tips) override;
 
 private:
     bool initBackground();
     bool initSuperMan();
     void initTopGround();
     void setTouchEnable();
-    void gameStart();
+    void dropHint();
+    void gameStart() override;
 
     void scroll();
-    void generateGears();
+    void generateGears() override;
     /// The next of the four bands that the gears sweep up and down.
     static int takeLane();
 
@@ -59,7 +58,7 @@ private:
     Ptr<Sprite> _bgLeft;  ///< The one that leaves the screen first.
     Ptr<Sprite> _bgRight;
     std::vector<Ptr<Node>> _gears;  ///< Every bell, bird and plane so far.
-    bool _gameRunning = false;
+    Weak<Node> _hint;               ///< Until the first tap.
     int _secondsFlown = 0;
     Weak<BitmapLabel> _plusLabel;
     Weak<BitmapLabel> _minusLabel;

@@ -1,5 +1,7 @@
 #include "Classes/minigames/jumping/JumpingGame.h"
 
+#include "Classes/minigames/HintHand.h"
+
 namespace {
 
 /// The row just left behind is still in view.
@@ -7,13 +9,14 @@ constexpr int LAST_KEPT_ROW = -1;
 constexpr float AFTER_MISHAP_SECONDS = 0.4f;
 constexpr float PULSE_SECONDS = 0.4f;
 constexpr float GLOW_SWELL = 1.05f;
-constexpr float HAND_PRESS = 0.85f;
 
-Sprite* createPulsing(const std::string& picture, float factor) {
-    auto* sprite = Sprite::create(picture);
-    if (sprite)
-        sprite->runAction(act::forever(act::thereAndBack(act::scaleBy(PULSE_SECONDS, factor))));
-    return sprite;
+Node* createGlow(const std::string& picture, Vec2 point) {
+    auto* glow = Sprite::create(picture);
+    if (!glow) return nullptr;
+    glow->setName(JumpingGame::MARK);
+    glow->setPosition(point);
+    glow->runAction(act::forever(act::thereAndBack(act::scaleBy(PULSE_SECONDS, GLOW_SWELL))));
+    return glow;
 }
 
 }  // namespace
@@ -52,14 +55,12 @@ bool JumpingGame::countSlide() {
 }
 
 void JumpingGame::mark(Node* target, Vec2 point, const std::string& glowPicture) {
-    addMark(target, createPulsing(glowPicture, GLOW_SWELL), point, -1);
-    if (!_hasJumped) addMark(target, createPulsing("MiniGames/tap_hand.png", HAND_PRESS), point, 1);
+    addMark(target, createGlow(glowPicture, point), -1);
+    if (!_hasJumped) addMark(target, hintHand::tapping(point), 1);
 }
 
-void JumpingGame::addMark(Node* target, Node* mark, Vec2 point, int z) {
+void JumpingGame::addMark(Node* target, Node* mark, int z) {
     if (!mark) return;
-    mark->setName(MARK);
-    mark->setPosition(point);
     target->addChild(mark, z);
     _marks.emplace_back(mark);
 }

@@ -49,7 +49,7 @@ protected:
     int _pendingMoves = 0;
 
 private:
-    void addMark(Node* target, Node* mark, Vec2 point, int z);
+    void addMark(Node* target, Node* mark, int z);
     void removeMarks();
 
     std::vector<Weak<Node>> _marks;

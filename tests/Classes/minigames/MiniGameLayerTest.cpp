@@ -148,6 +148,24 @@ TEST_F(MiniGames, ASplashHoldsTheClockAndTheBackgroundIsReported) {
     EXPECT_EQ(platform.events.back(), "frog jump/exit/MG(frog jump)_v1.0/0");
 }
 
+TEST_F(MiniGames, ASwipeThatBeganBeforeAPauseSortsNothingDuringIt) {
+    Director::get().replaceScene(MiniGameLayer::createScene(MiniGameLayer::SORTING));
+    wait(0.6);
+    tap(VisibleRect::center());
+    wait(5.1);
+    // One of the two lower boxes is the right one.
+    for (const Vec2 way : {Vec2(-60, -60), Vec2(60, -60)}) {
+        find<MiniGameLayer>()->resumeGame();
+        press(VisibleRect::center());
+        step();
+        find<MiniGameLayer>()->pauseGame();
+        moveTo(VisibleRect::center() + way);
+        release();
+        step();
+    }
+    EXPECT_EQ(find<MiniGameLayer>()->getLevelScore(), 0);
+}
+
 TEST_F(MiniGames, TheChooserStaysWhenAGameCannotBeCreated) {
     openChooser(0);
     EXPECT_TRUE(platform.bannerShown);

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "Classes/minigames/Unification.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "tools/playtest/tours/MiniGamePlayer.h"
+#include "tools/playtest/tours/Sights.h"
 
 namespace playtest {
 namespace {
@@ -20,12 +20,9 @@ std::vector<Sprite*> lying(int tag) {
 bool isFrozen(int kind) {
     const auto ice = lying(ICE), cards = lying(kind);
     if (ice.empty() || cards.empty()) return false;
-    const auto shows = [](Sprite* card, const std::string& frame) {
-        return card->getSpriteFrame() == SpriteFrameCache::get().findFrame(frame + ".png");
-    };
     for (const std::string toy :
          {"ball", "u_car", "u_duck", "u_feeder", "nipple", "Plane", "ring", "hobbyhorse"}) {
-        if (shows(ice.front(), toy + "_ice")) return shows(cards.front(), toy);
+        if (shows(*ice.front(), toy + "_ice.png")) return shows(*cards.front(), toy + ".png");
     }
     throw Failure{"the ice holds no known toy"};
 }
@@ -56,6 +53,7 @@ void solveBoard(Tour& tour, const MiniGamePlayer& player) {
     const int score = player.score();
     expectBoard(tour, score / POINTS + 1);
     const auto flips = placesOf(lying(GIFT).empty() ? kindToFlip() : GIFT);
+    if (!lying(ICE).empty()) tour.shot("ice");
     for (const Vec2 ice : placesOf(ICE)) tour.tap(ice);
     for (const Vec2 card : flips) {
         if (player.isOver()) return;
@@ -100,14 +98,13 @@ void playCards(Tour& tour) {
     flipThereAndBack(tour);
     solveAndFlipOneMore(tour, player);
     player.pauseAndResume();
-    while (!player.isOver()) {
+    player.playUntilTimeIsUp([&] {
         const int board = player.score() / POINTS + 1;
         if (board % 3 == 1 && board < 17) tour.step("solve board " + std::to_string(board));
         solveBoard(tour, player);
-    }
+    });
     const int score = player.score();
     tour.wait(NEW_BOARD_SECONDS);
-    tour.expectEqual(player.secondsLeft(), 0, "the clock at the end");
     tour.expectEqual(player.score(), score, "the score after the end");
     tour.expect(player.collectGems() >= 1, "the round earns a gem");
 

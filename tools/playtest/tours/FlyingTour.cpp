@@ -4,6 +4,7 @@
 
 #include "Classes/SavedData.h"
 #include "Classes/VisibleRect.h"
+#include "Classes/minigames/HintHand.h"
 #include "Classes/minigames/MiniFinishLayer.h"
 #include "Classes/minigames/MiniGamesScene.h"
 #include "Classes/minigames/SuperMan.h"
@@ -37,7 +38,7 @@ public:
     void takeOff() {
         player.passTips();
         _hero = seeBodies(SuperMan::HERO).at(0);
-        _planeHitsBefore = countHeard("plane");
+        _planeHitsBefore = player.timesHeard("Superman/plane");
     }
 
     float height() const { return _hero->getPositionY(); }
@@ -81,30 +82,25 @@ public:
 
     /// Chases such things until one is met; answers how far the clock jumped, give or take a tick.
     std::optional<int> meet(SuperMan::Category category, const std::string& sound) {
-        const auto before = countHeard(sound);
+        const auto before = player.timesHeard(sound);
         int seconds = 0;
         const auto wish = [&] {
             seconds = player.secondsLeft();
             return clearOfPlanes(towards(category));
         };
-        fly(wish, [&] { return countHeard(sound) > before; });
+        fly(wish, [&] { return player.timesHeard(sound) > before; });
         if (player.isOver() || seconds < 5) return std::nullopt;
         return player.secondsLeft() - seconds;
     }
 
     Ending ending() const {
-        if (countHeard("plane") > _planeHitsBefore) return Ending::Plane;
+        if (player.timesHeard("Superman/plane") > _planeHitsBefore) return Ending::Plane;
         return height() < 60 ? Ending::Ground : Ending::Clock;
     }
 
     MiniGamePlayer player;
 
 private:
-    long countHeard(const std::string& sound) const {
-        return std::ranges::count(_tour.game().sounds,
-                                  "MiniGames/Sounds/Superman/" + sound + ".mp3");
-    }
-
     Tour& _tour;
     Weak<Node> _hero;
     long _planeHitsBefore = 0;
@@ -136,7 +132,9 @@ void pauseRestartAndExit(Tour& tour) {
                      "wardel1.0_minigame_flappybird(superman)", "the screen reported");
     pilot.takeOff();
     tour.expect(pilot.height() > Pilot::middle() - 5, "the hero floats during the countdown");
+    tour.expect(see<Node>(hintHand::NAME), "a hand shows how to fly");
     pilot.tap();
+    tour.expect(!see<Node>(hintHand::NAME), "the hand goes with the first tap");
     pilot.player.pauseAndResume([&] {
         tour.expect(pilot.height() > Pilot::middle(), "the hero hangs where the tap lifted him");
     });
@@ -159,11 +157,11 @@ void exitWithAScore(Tour& tour) {
 
 void meetBellAndBird(Tour& tour) {
     playUntil(tour, "catch a bell, bump a bird and run out the clock", [&](Pilot& pilot) {
-        const auto gained = pilot.meet(SuperMan::BELL, "clock");
+        const auto gained = pilot.meet(SuperMan::BELL, "Superman/clock");
         if (!gained) return false;
         tour.shot("a bell");
         tour.expect(*gained >= 1 && *gained <= 5, "a bell gives time");
-        const auto lost = pilot.meet(SuperMan::BIRD, "bird");
+        const auto lost = pilot.meet(SuperMan::BIRD, "Superman/bird");
         if (!lost) return false;
         tour.wait(0.1);
         tour.shot("a bird");

@@ -9,7 +9,7 @@
 #include "Classes/minigames/jumping/Figure.h"
 #include "Classes/minigames/jumping/Ladder.h"
 #include "engine/render/AnimationCache.h"
-#include "engine/render/SpriteFrameCache.h"
+#include "tools/playtest/tours/Sights.h"
 
 namespace playtest {
 namespace {
@@ -17,19 +17,10 @@ namespace {
 constexpr int POINTS = 5;
 constexpr int OWN_ROW = JumpingGame::OWN_ROW, NEXT_ROW = JumpingGame::NEXT_ROW;
 
-bool shows(Sprite& sprite, const std::string& frame) {
-    return sprite.getSpriteFrame() == SpriteFrameCache::get().findFrame(frame);
-}
-
 std::vector<Sprite*> footholds(const std::string& frame, int row) {
     auto found = seeAll<Sprite>([&](Sprite& it) { return it.getTag() == row && shows(it, frame); });
     if (found.empty()) throw Failure{format("row %d is empty", row)};
     return found;
-}
-
-void expectHeard(Tour& tour, const std::string& sound) {
-    const std::string path = "MiniGames/Sounds/" + sound + ".mp3";
-    tour.expect(std::ranges::count(tour.game().sounds, path) > 0, path + " was played");
 }
 
 void expectLoss(Tour& tour, MiniGamePlayer& player, int score) {
@@ -116,7 +107,7 @@ void playFrog(Tour& tour) {
     tour.step("pass the first bell by");
     while (player.score() < 35 * POINTS) hop(tour, player, false);
     hopUntilTimeIsUp(tour, player);
-    expectHeard(tour, "Superman/clock");
+    tour.expect(player.timesHeard("Superman/clock") > 0, "the bell is heard");
     tour.expect(player.collectGems() >= 5, "a good round earns five gems");
 
     player.choose();
@@ -135,9 +126,14 @@ void playFrog(Tour& tour) {
             "the splash", [&] { return see<Figure>()->getSpriteFrame() == frame; }, 0.15);
         tour.shot("splash");
     }
-    expectHeard(tour, "Frog/jumpwater");
+    tour.expect(player.timesHeard("Frog/jumpwater") > 0, "the splash is heard");
     expectLoss(tour, player, 14 * POINTS);
     tour.expectEqual(player.collectGems(), 0, "the gems for one jump too few");
+
+    player.choose();
+    player.passTips();
+    hop(tour, player);
+    player.exit();
 }
 
 // The squirrel
@@ -186,7 +182,7 @@ void missTheBranch(Tour& tour, MiniGamePlayer& player, bool byChangingSides) {
         "the fall", [&] { return player.isOver(); }, 0.2);
     tour.wait(0.04);
     tour.shot("falling");
-    expectHeard(tour, "Squirrel/lose");
+    tour.expect(player.timesHeard("Squirrel/lose") > 0, "the fall is heard");
     expectLoss(tour, player, score);
     tour.expect(player.collectGems() >= 1, "the jumps before the fall are paid");
 }
@@ -220,11 +216,15 @@ void playSquirrel(Tour& tour) {
                 "any tap on the branch's side will do");
     player.pauseAndResume();
     climbUntilTimeIsUp(tour, player);
-    expectHeard(tour, "Squirrel/bite");
+    tour.expect(player.timesHeard("Squirrel/bite") > 0, "the bite is heard");
     tour.expect(player.collectGems() >= 5, "a good round earns five gems");
 
     missTheBranch(tour, player, true);
     missTheBranch(tour, player, false);
+
+    player.start();
+    player.passTips();
+    player.exit();
 
     player.start();
     player.passTips();
@@ -237,11 +237,10 @@ void playSquirrel(Tour& tour) {
 void jumpUntilTimeIsUp(Tour& tour, const MiniGamePlayer& player, double secondsToThink,
                        const std::function<void()>& jump) {
     tour.step("jump until time is up");
-    while (!player.isOver()) {
+    player.playUntilTimeIsUp([&] {
         jump();
         tour.wait(secondsToThink);
-    }
-    tour.expectEqual(player.secondsLeft(), 0, "the clock at the end");
+    });
 }
 
 const Listed frog({.name = "frog",

@@ -60,6 +60,15 @@ bool MiniGamePlayer::isOver() const {
     return !game || !game->getUIRoot()->isEnabled();
 }
 
+long MiniGamePlayer::timesHeard(const std::string& sound) const {
+    return std::ranges::count(_tour.game().sounds, "MiniGames/Sounds/" + sound + ".mp3");
+}
+
+void MiniGamePlayer::playUntilTimeIsUp(const std::function<void()>& move) const {
+    while (!isOver()) move();
+    _tour.expectEqual(secondsLeft(), 0, "the clock at the end");
+}
+
 int MiniGamePlayer::bestScore() const {
     return saved::getInt(saved::bestScoreKey(_game));
 }
@@ -80,6 +89,7 @@ void MiniGamePlayer::start() {
 
 void MiniGamePlayer::choose() {
     waitForChooser(_tour);
+    _tour.wait(0.5);  // For the figures to come out.
     _tour.step("choose the game");
     _tour.tapButton("choose_" + std::to_string(_game + 1));
     waitForTips();
@@ -106,7 +116,9 @@ void MiniGamePlayer::passTips() {
     _tour.wait(0.3);
     _tour.step("count down");
     _tour.tap(VisibleRect::center());  // Impatience changes nothing.
-    _tour.wait(4);
+    _tour.wait(3);
+    _tour.shot("ready");
+    _tour.wait(1);
     _tour.shot("go");
     _tour.expect(see<MiniTipsLayer>(), "the countdown lasts five seconds");
     _tour.waitUntil(
@@ -115,16 +127,17 @@ void MiniGamePlayer::passTips() {
     _tour.expectEqual(score(), 0, "the score at the start");
 }
 
-void MiniGamePlayer::pause() {
+int MiniGamePlayer::pause() {
     _tour.tap(middleOf(_tour.waitFor("btn_pause")));
     _tour.waitUntil(
         "the pause popup", [] { return see<MiniPauseLayer>(); }, 1);
+    const int seconds = secondsLeft();
+    waitForButton(_tour, "btn_resume");
+    return seconds;
 }
 
 void MiniGamePlayer::pauseAndResume(const std::function<void()>& whilePaused) {
-    pause();
-    const int seconds = secondsLeft();
-    waitForButton(_tour, "btn_resume");
+    const int seconds = pause();
     _tour.step("pause and resume");
     const int points = score();
     _tour.tap(VisibleRect::bottom() + Vec2(0, 100));

@@ -36,6 +36,8 @@ public:
     void pauseAndResume(const std::function<void()>& whilePaused = {});
     /// Pauses and leaves for the chooser: nothing is paid.
     void exit();
+    /// Repeats the move until the round is over, which must be by the clock.
+    void playUntilTimeIsUp(const std::function<void()>& move) const;
     /// Waits for the finish popup and checks it and the saved data against the HUD's score; then
     /// leaves for the chooser and watches it count up. Answers the gems earned.
     int collectGems();
@@ -45,10 +47,13 @@ public:
     int secondsLeft() const;
     /// Whether the round has ended; its finish popup may be yet to come.
     bool isOver() const;
+    /// How often "MiniGames/Sounds/`sound`.mp3" has been played since the launch.
+    long timesHeard(const std::string& sound) const;
 
 private:
     void waitForTips();
-    void pause();
+    /// Ends when the popup has dropped in. Answers the seconds that were left as it opened.
+    int pause();
     void expectNothingSaved();
     void watchCountUp(int gems);
     int bestScore() const;

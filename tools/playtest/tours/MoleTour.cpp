@@ -58,6 +58,7 @@ void bopBomb(Tour& tour, const MiniGamePlayer& player) {
     for (MouseHole* other : seeAll<MouseHole>([](MouseHole& it) { return it.canBeHit(); })) {
         bop(tour, other);
     }
+    tour.wait(0.15);
     tour.shot("bang");
     tour.wait(0.4);
     tour.shot("smoke");
@@ -105,14 +106,13 @@ const Listed listed({.name = "mole",
 
 void bopAnimals(Tour& tour, const MiniGamePlayer& player) {
     const auto animal = [] { return seeOccupied(MouseHoleType::CHARACTER, State::WAITING); };
-    while (true) {
+    player.playUntilTimeIsUp([&] {
         tour.waitUntil("an animal", [&] { return player.isOver() || animal(); });
-        if (player.isOver()) break;
+        if (player.isOver()) return;
         const int score = player.score();
         bop(tour, animal());
         tour.expectEqual(player.score(), score + POINTS, "the score");
-    }
-    tour.expectEqual(player.secondsLeft(), 0, "the clock at the end");
+    });
 }
 
 }  // namespace playtest

@@ -8,14 +8,18 @@ namespace playtest {
 
 using namespace engine;
 
+bool shows(const Sprite& sprite, const std::string& frame) {
+    const SpriteFrame* wanted = SpriteFrameCache::get().findFrame(frame);
+    return wanted && sprite.getSpriteFrame() == wanted;
+}
+
 Armature* seeSkeleton(const std::string& namePrefix) {
     return see<Armature>(
         [&](Armature& each) { return each.getSkeletonName().starts_with(namePrefix); });
 }
 
 std::vector<Sprite*> seePictures(const std::string& frame) {
-    const SpriteFrame* wanted = SpriteFrameCache::get().findFrame(frame);
-    return seeAll<Sprite>([&](Sprite& each) { return wanted && each.getSpriteFrame() == wanted; });
+    return seeAll<Sprite>([&](Sprite& each) { return shows(each, frame); });
 }
 
 bool sees(const std::string& frame) {

@@ -9,6 +9,7 @@
 // Finding what is on screen by the asset that it shows.
 namespace playtest {
 
+bool shows(const engine::Sprite& sprite, const std::string& frame);
 /// The topmost, or null.
 engine::Armature* seeSkeleton(const std::string& namePrefix);
 std::vector<engine::Sprite*> seePictures(const std::string& frame);

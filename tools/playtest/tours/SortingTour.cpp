@@ -4,13 +4,14 @@
 #include <cmath>
 #include <set>
 
+#include "Classes/minigames/HintHand.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/Armature.h"
+#include "tools/playtest/tours/Sights.h"
 
 namespace playtest {
 namespace {
 
-constexpr char WRONG_SOUND[] = "MiniGames/Sounds/Sort/wrong.mp3";
 constexpr int POINTS = 5;
 constexpr float SWIPE_LENGTH = 90;
 constexpr double SETTLE_SECONDS = 0.3;
@@ -46,11 +47,22 @@ void sortOne(Tour& tour) {
     tour.wait(SETTLE_SECONDS);
 }
 
+/// Watches where the hand swipes.
+void expectHint(Tour& tour) {
+    const Weak<Node> hand = see<Node>(hintHand::NAME);
+    tour.expect(hand, "a hand shows the swipe");
+    const auto way = [&] { return hand->getPosition() - toys().front()->getPosition(); };
+    tour.waitUntil(
+        "the hand's swipe", [&] { return way().length() > SWIPE_LENGTH; }, 2);
+    const Vec2 right = rightSwipe(tour);
+    tour.expect(way().x * right.x > 0 && way().y * right.y > 0, "the hand swipes to the toy's box");
+}
+
 void swipeAmiss(Tour& tour, const MiniGamePlayer& player) {
     const Weak<Armature> toy = toys().front();
     const Vec2 right = rightSwipe(tour);
     const int score = player.score();
-    const auto refusals = [&] { return std::ranges::count(tour.game().sounds, WRONG_SOUND); };
+    const auto refusals = [&] { return player.timesHeard("Sort/wrong"); };
     auto expected = refusals();
 
     swipe(tour, {10, right.y});
@@ -64,6 +76,7 @@ void swipeAmiss(Tour& tour, const MiniGamePlayer& player) {
     tour.shot("the toy says no");
     tour.expect(toys().front() == toy.get(), "the toy stays");
     tour.expectEqual(player.score(), score, "the score after wrong swipes");
+    expectHint(tour);
 }
 
 void sortOneInLongSwipe(Tour& tour, const MiniGamePlayer& player) {
@@ -74,6 +87,7 @@ void sortOneInLongSwipe(Tour& tour, const MiniGamePlayer& player) {
     tour.slideBy(right * 1.5f, Hand::CAREFUL);
     tour.release();
     tour.expectEqual(player.score(), POINTS, "the score after one long swipe");
+    tour.expect(!see<Node>(hintHand::NAME), "the hand goes once a toy is sorted");
 }
 
 /// A further box shows when enough toys are sorted and every kind so far has come down the belt.
@@ -85,6 +99,7 @@ void sortUntilAllBoxesShow(Tour& tour, const MiniGamePlayer& player,
         const int due = shown == 2 ? 6 : 13;
         if (player.score() >= due * POINTS && kindsSeen.size() == shown) ++shown;
         tour.expectEqual(boxes().size(), shown, "the number of boxes");
+        tour.expectEqual(seePictures("Doors.png").size(), 4 - shown, "the closed cupboards");
     }
 }
 
@@ -105,6 +120,7 @@ void playSorting(Tour& tour) {
     player.passTips();
     const std::string firstKind = toys().front()->getName();
 
+    expectHint(tour);
     tour.step("sort");
     sortOneInLongSwipe(tour, player);
     sortUntilAllBoxesShow(tour, player, {firstKind});
@@ -134,13 +150,12 @@ const Listed listed({.name = "sorting",
 }  // namespace
 
 void sortToys(Tour& tour, const MiniGamePlayer& player) {
-    while (!player.isOver()) {
+    player.playUntilTimeIsUp([&] {
         const int score = player.score();
         sortOne(tour);
         if (!player.isOver()) tour.expectEqual(player.score(), score + POINTS, "the score");
-    }
+    });
     tour.wait(SETTLE_SECONDS);
-    tour.expectEqual(player.secondsLeft(), 0, "the clock at the end");
 }
 
 }  // namespace playtest
