@@ -34,7 +34,7 @@ struct Clip {
     bool isOpen() const { return !scissor && requiredBits == 0 && writtenBit == 0; }
 };
 
-/// Consecutive quads that one draw call can draw. A batch with no quads resets its mask's bit.
+/// Quads that one draw call can draw. A batch with no quads resets its mask's bit.
 struct Batch {
     /// As many as 16-bit indices reach.
     static constexpr int MOST_QUADS = 16384;

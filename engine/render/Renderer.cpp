@@ -35,18 +35,13 @@ void Renderer::begin(const Rect& view, float pixelsPerPoint) {
     _pixelsPerPoint = pixelsPerPoint;
     _clips.assign(1, Clip{});
     _maskDepth = 0;
-    forgetQuads();
-}
-
-void Renderer::forgetQuads() {
-    _vertices.clear();
     _batches.clear();
-    _drawCalls = 0;
 }
 
 void Renderer::submit(const Viewport& viewport, Color background) {
-    Pipeline::get().draw({_view, viewport, background, _vertices, _batches});
-    _batches.clear();  // They would keep their textures from being purged.
+    const std::span<const Vertex> vertices = _batches.arrange();
+    Pipeline::get().draw({_view, viewport, background, vertices, _batches.getBatches()});
+    _batches.releaseTextures();
 }
 
 void Renderer::drawQuad(Texture& texture, const Rect& source, const Rect& target,
@@ -77,27 +72,16 @@ void Renderer::addQuad(Texture* texture, const Rect& texCoords, const Rect& targ
     const Color color = vertexColor(state.color, blend);
     const bool opaque = color.a == 255 && (!texture || texture->isOpaque());
     if (opaque && _clips.back().isOpen() && isUpright(toWorld) && covers(box, _view)) {
-        forgetQuads();
+        _batches.clear();
     }
 
-    ++batchFor(texture, !opaque).quadCount;
-    _vertices.push_back({corner, {texCoords.minX(), texCoords.maxY()}, color});
-    _vertices.push_back({corner + across, {texCoords.maxX(), texCoords.maxY()}, color});
-    _vertices.push_back({corner + up, {texCoords.minX(), texCoords.minY()}, color});
-    _vertices.push_back({corner + across + up, {texCoords.maxX(), texCoords.minY()}, color});
-}
-
-Batch& Renderer::batchFor(Texture* texture, bool blends) {
-    if (!_batches.empty()) {
-        Batch& last = _batches.back();
-        // Blending does an opaque quad no harm, so it may join a batch that blends.
-        if (last.texture == texture && (last.blends || !blends) && last.quadCount > 0 &&
-            last.quadCount < Batch::MOST_QUADS && last.clip == _clips.back()) {
-            return last;
-        }
-    }
-    ++_drawCalls;
-    return _batches.emplace_back(Batch{texture, _clips.back(), blends, countQuads()});
+    const BatchList::Corners corners{{
+        {corner, {texCoords.minX(), texCoords.maxY()}, color},
+        {corner + across, {texCoords.maxX(), texCoords.maxY()}, color},
+        {corner + up, {texCoords.minX(), texCoords.minY()}, color},
+        {corner + across + up, {texCoords.maxX(), texCoords.minY()}, color},
+    }};
+    _batches.addQuad(texture, _clips.back(), !opaque, corners, box);
 }
 
 DrawState Renderer::snappedToPixels(DrawState state) const {
@@ -128,7 +112,7 @@ void Renderer::beginMask(float alphaThreshold, bool inverted) {
         clip.writtenBit = 1 << _maskDepth;
         clip.clearsBit = inverted;
         clip.alphaThreshold = alphaThreshold;
-        _batches.push_back({.clip = clip});
+        _batches.addMaskReset(clip);
     } else {
         logError("Masks are nested more than %d deep", STENCIL_BITS);
         clip.scissor = Rect(_view.origin, {});  // The stencil is left out, and cuts nothing.

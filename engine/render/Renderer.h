@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/Batch.h"
+#include "engine/render/BatchList.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -43,23 +43,19 @@ public:
     void popMask();
 
     /// Of the frame that was recorded last.
-    int countDrawCalls() const { return _drawCalls; }
-    int countQuads() const { return static_cast<int>(_vertices.size() / 4); }
+    int countDrawCalls() const { return _batches.countDrawCalls(); }
+    int countQuads() const { return _batches.countQuads(); }
 
 private:
     void addQuad(Texture* texture, const Rect& texCoords, const Rect& target,
                  const DrawState& state, Blend blend);
-    Batch& batchFor(Texture* texture, bool blends);
-    void forgetQuads();
     void popClip();
 
     Rect _view;
     float _pixelsPerPoint = 1;
-    std::vector<Vertex> _vertices;
-    std::vector<Batch> _batches;
+    BatchList _batches;
     std::vector<Clip> _clips{Clip{}};
     int _maskDepth = 0;
-    int _drawCalls = 0;
 };
 
 }  // namespace engine
