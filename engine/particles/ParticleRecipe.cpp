@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/storage/PropertyList.h"
 
 namespace engine {
@@ -62,9 +62,17 @@ std::optional<ParticleRecipe> ParticleRecipe::load(const std::string& path) {
     const Value file = readPropertyList(path);
     if (file.isNull()) return std::nullopt;
 
+    const SpriteSheet* sheet = nullptr;
+    if (!file["sheet"].isNull()) {
+        sheet = SpriteSheet::load(file["sheet"].asString());
+        if (!sheet) return std::nullopt;
+    }
+
     ParticleRecipe recipe;
     for (const Value& picture : listOf(file["picture"])) {
-        recipe.pictures.emplace_back(TextureCache::get().addImage(picture.asString()));
+        SpriteFrame* frame = sheet ? sheet->findFrame(picture.asString()) : nullptr;
+        recipe.pictures.emplace_back(frame ? frame
+                                           : SpriteFrame::createWithFile(picture.asString()));
         if (!recipe.pictures.back()) return std::nullopt;
     }
     if (recipe.pictures.empty()) return refuse(path, "they have no picture");

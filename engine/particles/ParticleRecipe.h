@@ -7,7 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Texture.h"
+#include "engine/render/SpriteFrame.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ struct ParticleRecipe {
     /// Nothing, and an error line, when the file or one of its pictures can't be loaded.
     static std::optional<ParticleRecipe> load(const std::string& path);
 
-    std::vector<Ptr<Texture>> pictures;
+    std::vector<Ptr<SpriteFrame>> pictures;
     std::vector<Color> colors;
     float duration = -1;
     float rate = 0;

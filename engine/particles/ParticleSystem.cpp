@@ -101,7 +101,7 @@ ParticleSystem::Particle ParticleSystem::makeParticle(Vec2 birthplace) const {
 }
 
 void ParticleSystem::draw(Renderer& renderer, const DrawState& state) {
-    // Picture by picture, so that each takes one draw call.
+    // Picture by picture, so that those from separate files take one draw call each.
     for (size_t picture = 0; picture < _recipe->pictures.size(); ++picture) {
         for (const Particle& particle : _particles) {
             if (particle.picture == picture) drawParticle(renderer, state, particle);
@@ -121,11 +121,12 @@ void ParticleSystem::drawParticle(Renderer& renderer, DrawState state,
     state.color = state.color * particle.color;
     state.color.a = static_cast<uint8_t>(state.color.a * presenceAt(progress, *_recipe));
 
-    Texture& texture = *_recipe->pictures[particle.picture];
-    const Size whole = texture.getSize();
+    const SpriteFrame& picture = *_recipe->pictures[particle.picture];
     const float width = std::lerp(particle.startSize, particle.endSize, progress);
-    renderer.drawQuad(texture, {{}, whole}, Rect::around({}, whole * (width / whole.width)), state,
-                      _recipe->additive ? Blend::Additive : Blend::Normal);
+    const float scale = width / picture.getSize().width;
+    state.toWorld =
+        state.toWorld * Affine::from(picture.getSize().center() * -scale, 0, {scale, scale});
+    picture.draw(renderer, state, _recipe->additive ? Blend::Additive : Blend::Normal);
 }
 
 }  // namespace engine

@@ -3,11 +3,10 @@
 #include <vector>
 
 #include "engine/render/BatchList.h"
+#include "engine/render/Blend.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
-
-enum class Blend { Normal, Additive };
 
 /// Records a frame as batches of quads, which takes no GL, and then submits it.
 ///

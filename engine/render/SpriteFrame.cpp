@@ -22,8 +22,8 @@ SpriteFrame::SpriteFrame(std::string name, Texture* texture, Rect rect, Size siz
       _size(size),
       _ink({offset.x, size.height - offset.y - rect.size.height}, rect.size) {}
 
-void SpriteFrame::draw(Renderer& renderer, const DrawState& state) const {
-    renderer.drawQuad(*_texture, _rect, _ink, state);
+void SpriteFrame::draw(Renderer& renderer, const DrawState& state, Blend blend) const {
+    renderer.drawQuad(*_texture, _rect, _ink, state, blend);
 }
 
 void SpriteFrame::drawPart(Renderer& renderer, const DrawState& state, const Rect& part,

@@ -4,6 +4,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Blend.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ public:
     const Rect& getInk() const { return _ink; }
 
     /// Draws it with its lower left corner at the origin.
-    void draw(Renderer& renderer, const DrawState& state) const;
+    void draw(Renderer& renderer, const DrawState& state, Blend blend = Blend::Normal) const;
     /// Stretches a part of it, measured from its lower left corner, over `target`.
     void drawPart(Renderer& renderer, const DrawState& state, const Rect& part,
                   const Rect& target) const;

@@ -40,6 +40,28 @@ TEST_F(RendererTest, SpritesOfOneSheetTakeOneDrawCallAndUnseenOnesNothing) {
     EXPECT_EQ(view().record().countQuads(), 100);
 }
 
+TEST_F(RendererTest, AQuadJoinsAnEarlierCallOnlyPastWhatItDoesNotOverlap) {
+    writeSheet("cards", {{"card", RED}});
+    writeSheet("icons", {{"icon", GREEN}});
+    for (const char* sheet : {"cards.plist", "icons.plist"})
+        SpriteFrameCache::get().addSheet(sheet);
+    const auto put = [](const char* frame, float x) {
+        add(Sprite::createWithSpriteFrameName(frame))->setPosition(x, 100);
+    };
+    for (const float x : {100, 300, 500}) {
+        put("card", x);
+        put("icon", x);
+    }
+    EXPECT_EQ(view().record().countDrawCalls(), 2);
+
+    put("card", 300);
+    EXPECT_EQ(view().record().countDrawCalls(), 3);
+    capture();
+    EXPECT_EQ(at(100, 100), GREEN);
+    EXPECT_EQ(at(300, 100), RED);
+    EXPECT_EQ(at(500, 100), GREEN);
+}
+
 TEST_F(RendererTest, DrawsMoreQuadsThanOneCallCanTake) {
     for (int i = 0; i < Batch::MOST_QUADS; ++i) add(LayerColor::create(RED, {1, 1}));
     add(LayerColor::create(GREEN, {10, 10}))->setPosition(50, 50);
