@@ -15,7 +15,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr int LONGEST_SIDE = 16384;
+constexpr int LONGEST_SIDE = 8192;
 constexpr int JPEG_QUALITY = 90;
 
 /// The codecs start by themselves too, but not safely on two threads at once.

@@ -33,8 +33,10 @@ float textDensity() {
     return pixelsPerPoint < 1.5f ? 2 * pixelsPerPoint : pixelsPerPoint;
 }
 
+/// A damaged layout may ask for letters of any size.
 int toPixels(float points, float density) {
-    return static_cast<int>(std::lround(points * density));
+    constexpr float LARGEST = 200;
+    return static_cast<int>(std::lround(std::clamp(points, 0.0f, LARGEST) * density));
 }
 
 Block arrange(Typeface& face, const std::string& text, int fontSize, int outline, float width) {
@@ -51,7 +53,7 @@ Block arrange(Typeface& face, const std::string& text, int fontSize, int outline
 
 Block fit(Typeface& face, const std::string& text, const TextStyle& style, float density) {
     const Size box = style.box * density;
-    const int outline = std::max(0, toPixels(style.outlineWidth, density));
+    const int outline = toPixels(style.outlineWidth, density);
     const int smallest = std::max(1, toPixels(SMALLEST_FONT_SIZE, density));
     for (int fontSize = std::max(smallest, toPixels(style.fontSize, density));; --fontSize) {
         Block block = arrange(face, text, fontSize, outline, box.width);
