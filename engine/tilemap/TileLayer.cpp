@@ -27,7 +27,8 @@ std::optional<Rect> cutOut(const Sheet& sheet, Size picture, uint32_t id) {
     const uint32_t columns = fitting(picture.width, pitch.width);
     const uint32_t index = id - sheet.firstId;
     if (index >= columns * fitting(picture.height, pitch.height)) return std::nullopt;
-    const Vec2 place(static_cast<float>(index % columns), static_cast<float>(index / columns));
+    const auto row = index / columns;
+    const Vec2 place(static_cast<float>(index % columns), static_cast<float>(row));
     return Rect(Vec2(sheet.margin, sheet.margin) + pitch.at(place), tile);
 }
 
@@ -64,7 +65,8 @@ TileLayer* TileLayer::create(const TmxDocument& map, const TmxDocument::Layer& l
         }
         // Smoothing would blend each tile's edge with its neighbour in the sheet.
         texture->setSmooth(false);
-        const Vec2 corner = map.tileSize.at(Vec2(i % map.columns, map.rows - 1 - i / map.columns));
+        const auto rowFromBottom = map.rows - 1 - i / map.columns;
+        const Vec2 corner = map.tileSize.at(Vec2(i % map.columns, rowFromBottom));
         node->_tiles.push_back(
             {texture, *source, placeTile(layer.cells[i], source->size, corner + sheet->offset)});
     }

@@ -12,11 +12,11 @@ KeypadDispatchCenter* KeypadDispatchCenter::getInstance() {
 KeypadDispatchCenter::KeypadDispatchCenter() {
     logDebug("%s", "KeypadDispatchCenter");
     const auto pressed = [this](Key key) {
-        logDebug("%s %d onKeyPressed", __func__, static_cast<int>(key));
+        logDebug("%s %d onKeyPressed", "operator()", static_cast<int>(key));
         if (key == Key::Back) keyBackClicked();
     };
     const auto released = [this](Key key) {
-        logDebug("%s %d onKeyReleased", __func__, static_cast<int>(key));
+        logDebug("%s %d onKeyReleased", "operator()", static_cast<int>(key));
         if (key == Key::Back) keyBackClicked();
     };
     Input::addKeyListener(this, {pressed, released});

@@ -12,7 +12,7 @@ void checkObject(const Json& object, const Schema& schema,
     is::object(object);
     for (const auto& [key, value] : object.items()) {
         if (!schema.contains(key)) throw BakeError("unknown key " + inQuotes(key));
-        within(inQuotes(key), [&] { schema.at(key)(value); });
+        within(inQuotes(key), [&, &key = key, &value = value] { schema.at(key)(value); });
     }
     for (const auto& key : requiredKeys)
         if (!object.contains(key)) throw BakeError(inQuotes(key) + " is missing");

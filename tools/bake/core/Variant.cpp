@@ -6,7 +6,7 @@
 namespace bake {
 
 std::string normalColor(const std::string& color) {
-    const std::string text = lowerCase(color);
+    std::string text = lowerCase(color);
     if (text.starts_with('#') && text.find_first_not_of("0123456789abcdef", 1) == text.npos) {
         if (text.size() == 7) return text;
         if (text.size() == 4) return {'#', text[1], text[1], text[2], text[2], text[3], text[3]};

@@ -50,9 +50,10 @@ VariantSets::Sets VariantSets::parse(const std::string& text) {
         if (!members.is_object() || members.empty())
             throw BakeError("the set " + inQuotes(set) + " must be an object of members");
         for (const auto& [name, colors] : members.items()) {
-            within(set + '=' + name, [&] {
-                sets[set].push_back({name, swapsBetween(members.front(), colors)});
-            });
+            within(set + '=' + name,
+                   [&, &set = set, &name = name, &members = members, &colors = colors] {
+                       sets[set].push_back({name, swapsBetween(members.front(), colors)});
+                   });
         }
     }
     return sets;

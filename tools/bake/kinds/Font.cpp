@@ -66,7 +66,7 @@ void setGradient(cairo_t* cairo, const Style& style, const std::string& top,
                  const std::string& bottom) {
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, -style.size * CAP_HEIGHT, 0, 0);
     for (const auto& [offset, color] : {std::pair{0, top + "FF"}, std::pair{1, bottom + "FF"}}) {
-        const auto channel = [&](int index) {
+        const auto channel = [&, &color = color](int index) {
             return std::stoi(color.substr(1 + 2 * index, 2), nullptr, 16) / 255.0;
         };
         cairo_pattern_add_color_stop_rgba(gradient, offset, channel(0), channel(1), channel(2),

@@ -50,7 +50,7 @@ Json Choreographer::movements() {
     Json movements = Json::array();
     std::set<std::string> names;
     for (const auto& [name, movement] : _rig.movements) {
-        within("movement " + inQuotes(name), [&] {
+        within("movement " + inQuotes(name), [&, &name = name, &movement = movement] {
             if (!names.insert(name).second) throw BakeError("is there twice");
             movements.push_back(toJson(name, flatten(movement)));
         });
@@ -61,7 +61,7 @@ Json Choreographer::movements() {
 const Clip& Choreographer::flatClip(const std::string& name) {
     if (!_rig.clips.contains(name)) throw BakeError("there is no clip " + inQuotes(name));
     const auto [entry, isNew] = _flatClips.try_emplace(name);
-    within("clip " + inQuotes(name), [&] {
+    within("clip " + inQuotes(name), [&, &isNew = isNew, &entry = entry] {
         if (isNew) entry->second = flatten(_rig.clips.at(name));
         if (!entry->second) throw BakeError("uses itself");
     });

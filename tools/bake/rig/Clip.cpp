@@ -89,10 +89,12 @@ Clip parseClip(const Json& json, double zoom) {
 
     const Json tracks = json.value("tracks", Json::object());
     for (const auto& [bone, properties] : tracks.items()) {
-        within(bone, [&] { is::object(properties); });
+        within(bone, [&, &properties = properties] { is::object(properties); });
         for (const auto& [property, keys] : properties.items())
             clip.tracks[bone][property] =
-                within(bone + '.' + property, [&] { return parseTrack(keys, property, zoom); });
+                within(bone + '.' + property, [&, &keys = keys, &property = property] {
+                    return parseTrack(keys, property, zoom);
+                });
     }
     return clip;
 }

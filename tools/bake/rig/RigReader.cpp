@@ -12,7 +12,7 @@ namespace bake::rig {
 namespace {
 
 void isName(const Json& value) {
-    expect(value.is_string() && value != "", value, "a name");
+    expect(value.is_string() && !value.get<std::string>().empty(), value, "a name");
 }
 
 void isBox(const Json& value) {
@@ -175,8 +175,9 @@ private:
     void addClips() {
         const Json clips = _json.value("clips", Json::object());
         for (const auto& [name, clip] : clips.items())
-            _rig.clips[name] =
-                within("clip " + inQuotes(name), [&] { return parseClip(clip, _placement.zoom); });
+            _rig.clips[name] = within("clip " + inQuotes(name), [&, &clip = clip] {
+                return parseClip(clip, _placement.zoom);
+            });
         for (const Json& movement : _json.value("movements", Json::array())) {
             const Json name = movement.value("name", Json());
             within("movement " + name.dump(), [&] {

@@ -17,6 +17,7 @@ constexpr const char* LOG = "printed.txt";
 
 pid_t start(std::vector<std::string>& command, const std::filesystem::path& folder) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

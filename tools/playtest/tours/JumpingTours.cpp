@@ -45,7 +45,9 @@ std::vector<Sprite*> leaves(int row) {
 /// What the bell that is seen on the leaf is worth; 0 without one.
 int secondsOn(Sprite* leaf) {
     for (const auto& [frame, seconds] : BELL_SECONDS) {
-        const auto isBell = [&](Sprite& it) { return it.getParent() == leaf && shows(it, frame); };
+        const auto isBell = [&, &frame = frame](Sprite& it) {
+            return it.getParent() == leaf && shows(it, frame);
+        };
         if (see<Sprite>(isBell)) return seconds;
     }
     return 0;
