@@ -36,11 +36,15 @@ void FrameLoop::handle(const SDL_Event& event) {
 
 void FrameLoop::setInBackground(bool inBackground) {
     if (std::exchange(_inBackground, inBackground) == inBackground) return;
-    if (!inBackground) return _application.applicationWillEnterForeground();
+    if (!inBackground) {
+        Audio::get().wake();
+        return _application.applicationWillEnterForeground();
+    }
 
     _controls.letGo();
     _application.applicationDidEnterBackground();
     Audio::get().pauseMusic();
+    Audio::get().sleep();
     Settings::get().flush();  // There may never be another step.
 }
 
@@ -69,6 +73,7 @@ void FrameLoop::advance() {
 
     _stepsNotShown = 0;
     _window.present();
+    if (!std::exchange(_hasShownFrame, true)) logDebug("the first frame is shown");
     if (director.isDisplayingStats()) reportStatistics();
 }
 

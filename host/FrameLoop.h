@@ -30,6 +30,7 @@ private:
     engine::StepPacer _pacer;
     Time::time_point _lastAdvance = Time::now();
     int _stepsNotShown = 0;
+    bool _hasShownFrame = false;
     bool _inBackground = false;
 
     uint64_t _reportedAtStep = 0;

@@ -18,6 +18,8 @@ namespace {
 constexpr int CHANNELS = 24;
 constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_SAMPLES = 1024;
+/// Decoded effects are kept for their next use up to here, about 17 seconds of sound.
+constexpr size_t MOST_EFFECT_BYTES = 3 << 20;
 
 /// Owns what SDL_mixer loaded. It is null, and still counts as loaded, when there is no device.
 template <class Sound>
@@ -56,13 +58,16 @@ Mix_Chunk* readEffect(const char* file) {
 }  // namespace
 
 struct Audio::State {
-    enum class Device { Closed, Open, Missing } device = Device::Closed;
+    enum class Device { Closed, Open, Asleep, Missing } device = Device::Closed;
     std::map<std::string, Loaded<Mix_Chunk>> effects;
     std::map<std::string, Loaded<Mix_Music>> pieces;
     std::array<Channel, CHANNELS> channels;
     unsigned lastId = 0;
     float effectsVolume = 1;
     float musicVolume = 1;
+    std::string musicPath;
+    double musicSecondsAtSleep = 0;
+    bool musicLoops = false;
     bool musicStarted = false;
     bool musicPaused = false;
     std::function<void(const std::string&)> observer;
@@ -81,6 +86,16 @@ struct Audio::State {
         device = Device::Open;
         Mix_AllocateChannels(CHANNELS);
         applyVolumes();
+    }
+
+    void release() {
+        for (Channel& channel : channels) channel.chunk = nullptr;
+        effects.clear();
+        pieces.clear();
+        if (!isOpen()) return;
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void applyVolumes() const {
@@ -106,7 +121,13 @@ struct Audio::State {
         return nullptr;
     }
     const Loaded<Mix_Chunk>* loadEffect(const std::string& path) {
+        if (!effects.contains(path) && countEffectBytes() > MOST_EFFECT_BYTES) effects.clear();
         return load(effects, path, readEffect, Mix_FreeChunk);
+    }
+    size_t countEffectBytes() const {
+        size_t bytes = 0;
+        for (const auto& [path, chunk] : effects) bytes += chunk ? chunk->alen : 0;
+        return bytes;
     }
     const Loaded<Mix_Music>* loadMusic(const std::string& path) {
         return load(pieces, path, Mix_LoadMUS, Mix_FreeMusic);
@@ -133,6 +154,22 @@ struct Audio::State {
     void setPaused(Channel& channel, bool paused) const {
         channel.paused = paused;
         if (isOpen()) (paused ? Mix_Pause : Mix_Resume)(numberOf(channel));
+    }
+
+    void restartLoop(Channel& channel) {
+        const auto* chunk = loadEffect(channel.path);
+        if (!chunk || !isOpen()) return;
+        channel.chunk = *chunk;
+        Mix_PlayChannel(numberOf(channel), chunk->get(), -1);
+        setPaused(channel, channel.paused);
+    }
+
+    void restartMusic() {
+        const auto* piece = loadMusic(musicPath);
+        if (!piece || !isOpen()) return;
+        Mix_PlayMusic(piece->get(), musicLoops ? -1 : 1);
+        if (musicPaused) Mix_PauseMusic();
+        if (musicSecondsAtSleep > 0) Mix_SetMusicPosition(musicSecondsAtSleep);
     }
 
     Channel* find(unsigned id) {
@@ -209,6 +246,9 @@ void Audio::playMusic(const std::string& path, bool loop) {
     stopMusic();
     if (!piece) return;
     if (_state->isOpen()) Mix_PlayMusic(piece->get(), loop ? -1 : 1);
+    _state->musicPath = path;
+    _state->musicLoops = loop;
+    _state->musicSecondsAtSleep = 0;
     _state->musicStarted = true;
     if (_state->observer) _state->observer(path);
 }
@@ -262,16 +302,32 @@ void Audio::setObserver(std::function<void(const std::string&)> observer) {
     _state->observer = std::move(observer);
 }
 
+void Audio::sleep() {
+    if (!_state->isOpen()) return;
+    _state->musicStarted = isMusicPlaying();
+    if (_state->musicStarted) _state->musicSecondsAtSleep = Mix_GetMusicPosition(nullptr);
+    for (Channel& channel : _state->channels) {
+        if (!channel.loops) _state->stop(channel);
+    }
+    _state->release();
+    _state->device = State::Device::Asleep;
+}
+
+void Audio::wake() {
+    if (_state->device != State::Device::Asleep) return;
+    _state->release();  // What was asked for meanwhile has not been read.
+    _state->device = State::Device::Closed;
+    _state->open();
+    for (Channel& channel : _state->channels) {
+        if (channel.loops) _state->restartLoop(channel);
+    }
+    if (_state->musicStarted) _state->restartMusic();
+}
+
 void Audio::close() {
     stopAllEffects();
     stopMusic();
-    _state->effects.clear();
-    _state->pieces.clear();
-    if (_state->isOpen()) {
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    _state->release();
     _state->device = State::Device::Closed;
 }
 

@@ -42,6 +42,10 @@ public:
     /// Is told the path of every effect and piece of music that starts.
     void setObserver(std::function<void(const std::string& path)> observer);
 
+    /// Gives the device back until `wake`, since an open one is fed even while all is paused. Music
+    /// and looping effects then carry on as they were; other effects end here.
+    void sleep();
+    void wake();
     /// Gives the device back. It is opened again when it is next needed.
     void close();
 

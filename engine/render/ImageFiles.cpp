@@ -1,6 +1,7 @@
 // The part of Image that reads and writes PNG and JPEG files.
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <mutex>
 #include <string_view>
@@ -16,6 +17,7 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr int LONGEST_SIDE = 8192;
+constexpr auto PNG_SIGNATURE = "\x89PNG"sv;
 constexpr int JPEG_QUALITY = 90;
 
 /// The codecs start by themselves too, but not safely on two threads at once.
@@ -73,7 +75,7 @@ std::nullopt_t fail(std::string* problem, const char* reason) {
 
 std::optional<Image::Header> parseHeader(std::string_view bytes, std::string* problem) {
     std::optional<Image::Header> header;
-    if (bytes.starts_with("\x89PNG"sv)) header = parsePngHeader(bytes);
+    if (bytes.starts_with(PNG_SIGNATURE)) header = parsePngHeader(bytes);
     else if (bytes.starts_with("\xFF\xD8"sv)) header = parseJpegHeader(bytes);
     else return fail(problem, "it is neither a PNG nor a JPEG file");
 
@@ -81,6 +83,22 @@ std::optional<Image::Header> parseHeader(std::string_view bytes, std::string* pr
     const auto fits = [](int side) { return side > 0 && side <= LONGEST_SIDE; };
     if (!fits(header->width) || !fits(header->height)) return fail(problem, "impossible size");
     return header;
+}
+
+/// Straight into the image: by way of a surface, a large sheet would be in memory twice.
+std::optional<Image> decodePng(std::string_view bytes, std::string* problem) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        return fail(problem, png.message);
+    }
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, image.pixels().data(), 0, nullptr)) {
+        return fail(problem, png.message);
+    }
+    return image;
 }
 
 std::string encode(const Image& image, int (*write)(SDL_Surface*, SDL_RWops*)) {
@@ -108,6 +126,7 @@ std::optional<Image::Header> Image::loadHeader(const std::string& path, std::str
 std::optional<Image> Image::load(const std::string& path, std::string* problem) {
     const auto bytes = Files::read(path, problem);
     if (!bytes || !parseHeader(*bytes, problem)) return std::nullopt;
+    if (bytes->starts_with(PNG_SIGNATURE)) return decodePng(*bytes, problem);
 
     startCodecs();
     SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));

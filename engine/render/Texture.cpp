@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlContext.h"
 
@@ -40,7 +41,18 @@ Texture::Texture(std::string name, Image::Header header, float density, Source s
 Texture::~Texture() {
     --texturesAlive;
     bytesAlive -= _bytes;
+    unload(nullptr);
+}
+
+void Texture::unload(Source source) {
     if (_handle && GlContext::isOpen()) glDeleteTextures(1, &_handle);
+    _handle = 0;
+    _appliedSmooth.reset();
+    _source = std::move(source);
+}
+
+void Texture::markUsed() {
+    _lastUse = Clock::steps();
 }
 
 int Texture::countAlive() {
@@ -52,6 +64,7 @@ size_t Texture::countBytes() {
 }
 
 bool Texture::bind() {
+    markUsed();
     if (_source) upload();
     if (!_handle) return false;
 

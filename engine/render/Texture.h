@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,6 +38,13 @@ public:
     /// Makes this the GL context's current texture, uploading it first if need be. False when its
     /// pixels could not be had.
     bool bind();
+    bool isUploaded() const { return _handle != 0; }
+    /// Gives back its memory on the graphics card; `source` makes the pixels when next needed.
+    void unload(Source source);
+
+    /// The step in which it was last bound or marked.
+    uint64_t getLastUse() const { return _lastUse; }
+    void markUsed();
 
     /// How many textures exist, and the bytes that they take once uploaded.
     static int countAlive();
@@ -50,6 +58,7 @@ private:
     float _density;
     size_t _bytes;
     Source _source;
+    uint64_t _lastUse = 0;
     unsigned _handle = 0;
     bool _opaque;
     bool _smooth = true;

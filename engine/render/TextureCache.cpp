@@ -1,6 +1,12 @@
 #include "engine/render/TextureCache.h"
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Background.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlContext.h"
 #include "engine/scene/Director.h"
@@ -11,6 +17,10 @@ namespace {
 
 /// Up to here a picture is enlarged so little that its twin is not worth four times the memory.
 constexpr float DENSEST_PLAIN_VIEW = 1.25f;
+/// What is on show is never unloaded, even when there is no room: it would be read for each frame.
+constexpr int STEPS_UNTIL_IDLE = 14;
+/// In square points. Less is not worth reading a file again.
+constexpr float SMALLEST_TO_UNLOAD = 128 * 128;
 
 std::string twinOf(std::string path) {
     const size_t dot = path.rfind('.');
@@ -27,13 +37,8 @@ void logProblem(const std::string& file, const std::string& problem) {
     logError("Cannot load the picture %s: %s", file.c_str(), problem.c_str());
 }
 
-Texture::Source decodingLater(const std::string& file) {
-    return [file] {
-        std::string problem;
-        std::optional<Image> image = decode(file, problem);
-        if (!image) logProblem(file, problem);
-        return image;
-    };
+float areaOf(const Texture& texture) {
+    return texture.getSize().width * texture.getSize().height;
 }
 
 }  // namespace
@@ -72,6 +77,15 @@ TextureCache& TextureCache::get() {
     return cache;
 }
 
+void TextureCache::setEager(bool eager) {
+    _eager = eager;
+#ifdef M_MMAP_THRESHOLD
+    // Left alone, the allocator learns to keep blocks as large as pictures when they are freed.
+    constexpr int LARGE_BLOCK = 256 * 1024;
+    if (eager) mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
+}
+
 Texture* TextureCache::find(const std::string& path) const {
     const auto found = _textures.find(path);
     return found == _textures.end() ? nullptr : found->second.get();
@@ -86,9 +100,11 @@ Texture* TextureCache::addImage(const std::string& path) {
 
 void TextureCache::addImageAsync(const std::string& path, Ref* owner, Callback callback) {
     const Ptr<Texture> cached = find(path);  // Held, so that no purge takes it meanwhile.
-    std::shared_ptr<Load> load = cached ? nullptr : _loading[path].lock();
+    if (cached) cached->markUsed();
+    const bool isReady = cached && (cached->isUploaded() || !_eager);
+    std::shared_ptr<Load> load = isReady ? nullptr : _loading[path].lock();
     Background::Work work = [] {};
-    if (!cached && !load) {
+    if (!isReady && !load) {
         _loading[path] = load = std::make_shared<Load>(path, _eager);
         work = [load] { load->read(); };
     }
@@ -103,21 +119,57 @@ void TextureCache::addImageAsync(const std::string& path, Ref* owner, Callback c
 }
 
 Texture* TextureCache::finish(Load& load) {
-    if (Texture* cached = find(load.path)) return cached;
-    if (!load.header) {
+    Texture* texture = find(load.path);
+    if (!texture && !load.header) {
         // Several requests may have waited for this load; the problem is told once.
         if (!load.problem.empty()) logProblem(load.file, std::exchange(load.problem, {}));
         return nullptr;
     }
-
-    Texture::Source source = decodingLater(load.file);
-    if (load.image) {
-        source = [image = std::exchange(load.image, {})]() mutable { return std::move(image); };
+    if (!texture) {
+        texture = makeRef<Texture>(load.path, *load.header, load.density, nullptr);
+        texture->unload(decodingLater(*texture));
+        _textures[load.path] = texture;
     }
-    auto* texture = makeRef<Texture>(load.path, *load.header, load.density, std::move(source));
-    _textures[load.path] = texture;
-    if (_eager && GlContext::isOpen()) texture->bind();
+    std::optional<Image> image = std::exchange(load.image, {});
+    if (image && !texture->isUploaded() && texture->getDensity() == load.density) {
+        upload(*texture, std::move(*image));
+    }
     return texture;
+}
+
+void TextureCache::upload(Texture& texture, Image image) {
+    makeRoomFor(texture);
+    texture.unload([image = std::move(image)]() mutable { return std::move(image); });
+    if (GlContext::isOpen()) texture.bind();
+}
+
+Texture::Source TextureCache::decodingLater(const Texture& texture) {
+    return [this, &texture] {
+        makeRoomFor(texture);
+        const std::string file =
+            texture.getDensity() > 1 ? twinOf(texture.getName()) : texture.getName();
+        std::string problem;
+        std::optional<Image> image = decode(file, problem);
+        if (!image) logProblem(file, problem);
+        return image;
+    };
+}
+
+void TextureCache::makeRoomFor(const Texture& newcomer) {
+    float taken = areaOf(newcomer);
+    std::vector<Texture*> idle;
+    for (const auto& [path, texture] : _textures) {
+        if (!texture->isUploaded()) continue;
+        taken += areaOf(*texture);
+        const bool isIdle = texture->getLastUse() + STEPS_UNTIL_IDLE < Clock::steps();
+        if (isIdle && areaOf(*texture) >= SMALLEST_TO_UNLOAD) idle.push_back(texture);
+    }
+    std::ranges::stable_sort(idle, {}, &Texture::getLastUse);
+    for (Texture* texture : idle) {
+        if (taken <= ROOM) break;
+        taken -= areaOf(*texture);
+        texture->unload(decodingLater(*texture));
+    }
 }
 
 void TextureCache::removeUnused() {

@@ -11,10 +11,16 @@
 namespace engine {
 
 /// The textures of picture files, by path. On a dense view a picture's twin "name@2x" is taken.
+///
+/// Only so many of them stay on the graphics card. To make room, those that have gone unused the
+/// longest are unloaded; they remain valid, and are read again when they are next needed.
 class TextureCache {
 public:
     /// Gets null when the picture could not be loaded.
     using Callback = std::function<void(Texture*)>;
+
+    /// In square points: 36 MiB at one pixel a point, which holds all that any one scene shows.
+    static constexpr float ROOM = 9 * 1024 * 1024;
 
     static TextureCache& get();
 
@@ -34,12 +40,15 @@ public:
 
     /// With this on, as in a window, loading decodes and uploads a picture, so that showing it
     /// never stutters. Otherwise loading reads only the header, and the rest waits for first use.
-    void setEager(bool eager) { _eager = eager; }
+    void setEager(bool eager);
 
 private:
     struct Load;
 
     Texture* finish(Load& load);
+    void upload(Texture& texture, Image image);
+    Texture::Source decodingLater(const Texture& texture);
+    void makeRoomFor(const Texture& newcomer);
 
     std::map<std::string, Ptr<Texture>> _textures;
     std::map<std::string, std::weak_ptr<Load>> _loading;

@@ -30,8 +30,8 @@ expect_refusal() {
     expect ".*$message.*"
 }
 
-# The user and system time of its main thread, in clock ticks.
-busy_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/task/$pid/stat"; }
+# How often any of its threads has run.
+count_turns() { cat "/proc/$pid"/task/*/status | awk '/ctxt_switches/ { n += $2 } END { print n }'; }
 
 cp "$probe" "$work/probe"
 expect_refusal "cannot find its pictures" "$work/probe"
@@ -69,11 +69,11 @@ xdotool windowunmap "$window"
 expect "background"
 expect "cancelled"
 xdotool mouseup 1
-sleep 0.3
-before=$(busy_ticks)
+sleep 1
+before=$(count_turns)
 seconds=$(grep -c ^second "$work/log")
 sleep 1.2
-[ $(($(busy_ticks) - before)) -le 2 ] || fail "it is busy while minimised"
+[ $(($(count_turns) - before)) -le 10 ] || fail "it is busy while minimised"
 [ "$(grep -c ^second "$work/log")" = "$seconds" ] || fail "it steps while minimised"
 
 xdotool windowmap --sync "$window"

@@ -32,7 +32,7 @@ constexpr float HEARTBEAT_SECONDS = 1;
 
 void Level1::loadResourcesAsync() {
     _bodyAnimationName = bodyName(_model);
-    SpriteFrameCache::get().addSheet("Levels/Level1/level1.plist");
+    addSheetAsync("Levels/Level1/level1");
     CustomLevelLayer::loadResourcesAsync();
     TextureCache::get().addImageAsync(POND_BANK, this, [](Texture*) {});
     _skeletons.loadAsync(*this, {_bodyAnimationName});

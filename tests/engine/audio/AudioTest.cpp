@@ -39,6 +39,22 @@ TEST_F(AudioTest, PausedEffectsAndThenTheOldestGiveWayToNewOnes) {
     EXPECT_THAT(audio.getLoopingEffects(), ElementsAre());
 }
 
+TEST_F(AudioTest, MusicAndLoopsOutlastASleep) {
+    audio.playMusic("long.wav", true);
+    audio.playEffect("hum.wav", true);
+    audio.pauseMusic();
+    audio.sleep();
+    audio.wake();
+    EXPECT_TRUE(audio.isMusicPlaying());
+    EXPECT_TRUE(audio.isMusicPaused());
+    EXPECT_THAT(audio.getLoopingEffects(), ElementsAre("hum.wav"));
+
+    audio.sleep();
+    audio.stopMusic();
+    audio.wake();
+    EXPECT_FALSE(audio.isMusicPlaying());
+}
+
 TEST_F(AudioTest, AMissingOrBrokenSoundIsOneErrorLine) {
     writeAsset("broken.mp3", "not a sound");
     for (const char* path : {"missing.mp3", "broken.mp3"}) {

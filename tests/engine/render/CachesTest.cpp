@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/render/AnimationCache.h"
@@ -34,6 +35,36 @@ protected:
     TextureCache& textures = TextureCache::get();
     SpriteFrameCache& frames = SpriteFrameCache::get();
 };
+
+TEST_F(CachesTest, TheLongestUnusedPictureMakesRoomAndComesBackWhenNeeded) {
+    const int side = static_cast<int>(std::sqrt(TextureCache::ROOM / 2));
+    const std::string png = Image(side, side, Color::WHITE).encodePng();
+    for (const char* path : {"a.png", "b.png", "c.png"}) writeAsset(path, png);
+    textures.setEager(true);
+    capture();  // Opens the GL context.
+    const auto letASecondPass = [this] {
+        for (int i = 0; i < 60; ++i) step();
+    };
+    Texture* a = textures.addImage("a.png");
+    letASecondPass();
+    Texture* b = textures.addImage("b.png");
+    letASecondPass();
+    Texture* c = textures.addImage("c.png");
+    const auto uploaded = [&] {
+        return std::vector{a->isUploaded(), b->isUploaded(), c->isUploaded()};
+    };
+    EXPECT_THAT(uploaded(), ElementsAre(false, true, true));
+
+    textures.addImageAsync("a.png");
+    letASecondPass();
+    EXPECT_THAT(uploaded(), ElementsAre(true, false, true));
+
+    // Pictures in use all stay, room or no room.
+    a->bind();
+    c->bind();
+    EXPECT_EQ(colorOf(SpriteFrame::createWithTexture(b)), Color::WHITE);
+    EXPECT_THAT(uploaded(), ElementsAre(true, true, true));
+}
 
 TEST_F(CachesTest, BadPicturesGiveNullAndOneErrorLine) {
     const std::string png = picture({"RG"}).encodePng(), jpeg = picture({"RG"}).encodeJpeg();
