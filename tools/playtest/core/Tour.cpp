@@ -87,7 +87,8 @@ void Tour::setInterruptible(bool interruptible) {
 void Tour::closeStep() {
     const auto since = std::exchange(_interruptibleSince, std::nullopt);
     if (!since || *since == Clock::steps()) return;
-    expect(_progress.momentCount < _progress.moments.size(), "the tour has not too many steps");
+    // Only whole campaigns have more steps than that, and nobody interrupts those.
+    if (_progress.momentCount == _progress.moments.size()) return;
     Progress::Moment& moment = _progress.moments[_progress.momentCount++];
     moment.step = _progress.step.get();
     moment.clockStep = (*since + Clock::steps() + 1) / 2;

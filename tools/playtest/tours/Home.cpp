@@ -22,12 +22,6 @@ long timesHeard(Tour& tour, const std::string& sound) {
     return std::ranges::count(tour.game().sounds, sound);
 }
 
-void waitForMapButtons(Tour& tour) {
-    tour.waitFor<Widget>("the map's buttons", [](Widget& widget) {
-        return widget.getName() == "btn_home" && widget.isUsable();
-    });
-}
-
 void watchTheIntro(Tour& tour) {
     tour.step("the logo drops in");
     tour.expectEqual(saved::gems(), 40, "the first gem balance");
@@ -117,6 +111,12 @@ const Listed listed({.name = "start",
                      .script = tourTheStartPage});
 
 }  // namespace
+
+void waitForMapButtons(Tour& tour) {
+    tour.waitFor<Widget>("the map's buttons", [](Widget& widget) {
+        return widget.getName() == "btn_home" && widget.isUsable();
+    });
+}
 
 void playStartPage(Tour& tour) {
     tour.tapButton("btn_play");

@@ -6,6 +6,7 @@ namespace playtest {
 
 class Tour;
 
+void waitForMapButtons(Tour& tour);
 /// Presses the play button of the start page, and waits until the map takes input.
 void playStartPage(Tour& tour);
 /// Starts at a new map, and waits until it takes input.
