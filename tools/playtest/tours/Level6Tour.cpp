@@ -302,6 +302,13 @@ void playFromStory(Tour& tour) {
     tour.expectEqual(see<Text>("text_page")->getText(), "1/1", "the page");
 }
 
+void playWithoutCoins(Tour& tour) {
+    setEncIntDefault(saved::COINS, PRICE - 1);
+    startLevel(tour, LEVEL_INDEX);
+    playLevel6(tour);
+    tour.expectEqual(saved::coins(), PRICE - 1, "the coin balance");
+}
+
 void tiltInOtherWays(Tour& tour) {
     for (const Tilt tilt : {Tilt::Key, Tilt::Sensor}) {
         startLevel(tour, LEVEL_INDEX);
@@ -314,6 +321,10 @@ const Listed listed({.name = "level6",
                      .script = playFromStory,
                      .hasPatient = true,
                      .interruptions = {{"skip", skipToPhoto}, {"exit to the map", exitToMap}}});
+const Listed listedFree({.name = "level6_free",
+                         .summary = "Makes a smoothie of what is free, one coin short of any price",
+                         .script = playWithoutCoins,
+                         .hasPatient = true});
 const Listed listedTilt({.name = "level6_tilt",
                          .summary = "Tips the ice in with the arrow key, and with a sensor",
                          .script = tiltInOtherWays});
