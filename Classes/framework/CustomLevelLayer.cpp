@@ -102,10 +102,21 @@ void CustomLevelLayer::observeNotifications() {
 }
 
 void CustomLevelLayer::loadResourcesAsync() {
+    namespaceWz::WzFireworks::loadFinish();  // Needed last, so the first to make room.
     addSheetAsync("Levels/universal_images");
     addSheetAsync("Levels/ui_tools");
     addSheetAsync("Levels/unlock_tools");
-    namespaceWz::WzFireworks::loadFinish();
+    // Every HUD's layout needs these.
+    for (const char* picture : {"UI/Wardel_Ui0.png", "UI/Wardel_Ui1.png"}) {
+        TextureCache::get().addImageAsync(picture, this);
+    }
+}
+
+void CustomLevelLayer::prefetch(std::vector<std::string> pictures) {
+    constexpr float SETTLING_SECONDS = 1;
+    runAfter(SETTLING_SECONDS, [this, pictures = std::move(pictures)] {
+        for (const auto& picture : pictures) TextureCache::get().addImageAsync(picture, this);
+    });
 }
 
 void CustomLevelLayer::addImageAsync(const std::string& path,

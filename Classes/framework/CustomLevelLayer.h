@@ -88,6 +88,8 @@ public:
     virtual void addImageAsync(const std::string& path, std::function<void(Texture*)> loaded = {});
     /// The picture "`stem`.png", and then the frames of "`stem`.plist".
     void addSheetAsync(const std::string& stem);
+    /// Loads the next scene's large pictures in the background, once this one has settled.
+    void prefetch(std::vector<std::string> pictures);
     /// A `loaded` of the caller's own must call `loadAmartureFileEnd`. It is dropped with `target`.
     virtual void addArmatureFileInfoAsync(const std::string& path, Ref* target = nullptr,
                                           std::function<void(float progress)> loaded = {});

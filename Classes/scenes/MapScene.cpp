@@ -16,6 +16,8 @@ namespace {
 
 const std::string MAP_SHEET = "MapScene/map_images";
 const std::string SHEETS[] = {"UI/Wardel_Ui0", "UI/Wardel_Ui1", MAP_SHEET};
+constexpr char LOWER_HALF[] = "MapScene/map_2.png";
+constexpr char UPPER_HALF[] = "MapScene/map_1.png";
 constexpr const char* SKELETONS[] = {
     "Animation_MiniIcon", "Animation_levelup", "Animation_mapbtn", "Fountain", "ballon_2", "ballon",
 };
@@ -76,6 +78,9 @@ bool MapScene::initAsync(ADS_TYPE type) {
         cover->loadImageAsync(sheet + ".png", sheet + ".plist",
                               SplashScreen::TextureResType::PLIST);
     }
+    for (const char* half : {LOWER_HALF, UPPER_HALF}) {
+        cover->loadImageAsync(half, "", SplashScreen::TextureResType::IMAGE);
+    }
     for (const char* name : SKELETONS) cover->loadArmatureFileAsync(skeletonFile(name));
     _isFirstVisit = !saved::isMarked(saved::MAP_LEFT_FOR_LEVEL);
     WzFireworks::loadLevelUp();
@@ -103,10 +108,10 @@ bool MapScene::init() {
 }
 
 bool MapScene::initScrollMap() {
-    _scrollMap = ScrollMap::createWithBg("MapScene/map.tmx", "MapScene/map_2.png");
+    _scrollMap = ScrollMap::createWithBg("MapScene/map.tmx", LOWER_HALF);
     if (!_scrollMap) return false;
 
-    if (Sprite* upperHalf = Sprite::create("MapScene/map_1.png")) {
+    if (Sprite* upperHalf = Sprite::create(UPPER_HALF)) {
         const Size half = upperHalf->getContentSize();
         upperHalf->setAnchorPoint(anchor::BOTTOM_LEFT);
         upperHalf->setPosition(0, half.height);

@@ -1,15 +1,32 @@
 #include "engine/render/Image.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <memory>
 
 namespace engine {
+namespace {
+
+/// Touching fresh memory a small page at a time takes longer than decoding a picture into it.
+void askForLargePages([[maybe_unused]] void* block, [[maybe_unused]] size_t bytes) {
+#ifdef MADV_HUGEPAGE
+    constexpr size_t LARGE_PAGE = 2 << 20;
+    if (std::align(LARGE_PAGE, LARGE_PAGE, block, bytes)) madvise(block, bytes, MADV_HUGEPAGE);
+#endif
+}
+
+}  // namespace
 
 static_assert(sizeof(Color) == 4, "Pixels go to GL and to the codecs as four bytes each");
 
 Image::Image(int width, int height, Color fill)
-    : _width(std::max(width, 0)),
-      _height(std::max(height, 0)),
-      _pixels(static_cast<size_t>(_width) * _height, fill) {}
+    : _width(std::max(width, 0)), _height(std::max(height, 0)) {
+    const size_t count = static_cast<size_t>(_width) * _height;
+    _pixels.reserve(count);
+    askForLargePages(_pixels.data(), count * sizeof(Color));
+    _pixels.resize(count, fill);
+}
 
 bool Image::contains(int column, int row) const {
     return column >= 0 && column < _width && row >= 0 && row < _height;

@@ -19,8 +19,8 @@ public:
     /// Gets null when the picture could not be loaded.
     using Callback = std::function<void(Texture*)>;
 
-    /// In square points: 36 MiB at one pixel a point, which holds all that any one scene shows.
-    static constexpr float ROOM = 9 * 1024 * 1024;
+    /// In square points: 44 MiB at one pixel a point, which holds all that any one scene shows.
+    static constexpr float ROOM = 11 * 1024 * 1024;
 
     static TextureCache& get();
 

@@ -179,6 +179,7 @@ void Level1::placeStethoscope() {
     _skeletons.load({"stethoscope"});
     playSound(sounds::PLACE);
     addSte2Heart(_stethoscope);
+    prefetch({Level1_2::BACKGROUND, _skeletons.pictureOf(_bodyAnimationName + "_face")});
 }
 
 void Level1::addSte2Heart(SpaTool* tool) {

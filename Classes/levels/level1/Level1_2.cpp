@@ -81,7 +81,7 @@ Level1_2* Level1_2::create(Level1* parent) {
 bool Level1_2::init(Level1* parent) {
     if (!initWithUI(HUD)) return false;
     _firstScene = parent;
-    setBackground("Levels/Level1/BGBG_level1_2.png");
+    setBackground(BACKGROUND);
     initModel();
     _tray = addTray(*this);
     if (!_face || !_tray) return false;

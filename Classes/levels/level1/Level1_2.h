@@ -12,6 +12,8 @@ class Level1;
 /// the nose, and the clamp a peach pit in the mouth. Tweezers carry them to a dish.
 class Level1_2 : public CustomLevelLayer {
 public:
+    static constexpr char BACKGROUND[] = "Levels/Level1/BGBG_level1_2.png";
+
     static Level1_2* create(Level1* parent);
 
     using CustomLevelLayer::init;

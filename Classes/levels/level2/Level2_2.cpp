@@ -18,6 +18,7 @@ bool Level2_2::init() {
     _skeletons.load({"nosePotion"});
     SpriteFrameCache::get().addSheet("Levels/Level2/level2_images2.plist");
     setBackground("Levels/Level2/level1_2bg.jpg");
+    prefetch({"Levels/Level2/level1_3bg.jpg"});
     initModel();
     initToolPage();
     return true;

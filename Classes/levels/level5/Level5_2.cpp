@@ -24,6 +24,8 @@ bool Level5_2::init(Level5* root) {
     _root = root;
     SpriteFrameCache::get().addSheet("Levels/Level5/level1_images2.plist");
     _skeletons.load({"intrathoracic-drain", "sheet_iron"});
+    prefetch({"Levels/Level5/level1_images3.png", "Levels/Level5/level1_bg3.jpg",
+              _skeletons.pictureOf(level5::bodyName())});
     initModel();
     initToolPage();
     return true;

@@ -13,6 +13,10 @@ std::string SkeletonFiles::fileOf(const std::string& name) const {
     return _folder + "/" + name + "/" + name + ".ExportJson";
 }
 
+std::string SkeletonFiles::pictureOf(const std::string& name) const {
+    return _folder + "/" + name + "/_" + name + ".png";
+}
+
 void SkeletonFiles::load(const std::vector<std::string>& names) {
     for (const auto& name : names) ArmatureStore::add(renew(name));
 }

@@ -18,6 +18,7 @@ public:
     ~SkeletonFiles();
 
     std::string fileOf(const std::string& name) const;
+    std::string pictureOf(const std::string& name) const;
     void load(const std::vector<std::string>& names);
     /// For a root's `loadResourcesAsync`: its `init` waits for these.
     void loadAsync(CustomLevelLayer& root, const std::vector<std::string>& names);
