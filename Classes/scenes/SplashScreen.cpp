@@ -25,6 +25,11 @@ SplashScreen* SplashScreen::create(ADS_TYPE type) {
 }
 
 SplashScreen::~SplashScreen() {
+    // Gone before it closed, it would keep the foreground from ever getting a cover.
+    if (s_newestAdCover == this) {
+        s_newestAdCover = nullptr;
+        s_splashScreenExist = false;
+    }
     auto* ads = AdsManager::getInstance();
     ads->failedCallback = {};
     ads->collapsedCallback = {};
@@ -47,6 +52,7 @@ bool SplashScreen::init(ADS_TYPE type) {
     if (!init()) return false;
     _isAdFlowEnd = false;
     s_splashScreenExist = true;
+    s_newestAdCover = this;
     runAfter(AD_REQUEST_DELAY, [type] { AdsManager::getInstance()->showAds(type); });
     listenToAds();
     scheduleOnce("SplashScreen::timeOut", AD_TIME_OUT, [this](float) {

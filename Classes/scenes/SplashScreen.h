@@ -17,7 +17,7 @@ public:
 
     static SplashScreen* create();
     static SplashScreen* create(ADS_TYPE type);
-    /// From the making of an advertising cover until one closes.
+    /// From the making of an advertising cover until one closes, or the newest goes with its scene.
     static bool isSplashScreenExist() { return s_splashScreenExist; }
 
     ~SplashScreen() override;
@@ -43,6 +43,7 @@ private:
     void closeCoverLayer();
 
     static inline bool s_splashScreenExist = false;
+    static inline const SplashScreen* s_newestAdCover = nullptr;
 
     bool isScheduleDone = false;
     bool _isLoadStart = false;

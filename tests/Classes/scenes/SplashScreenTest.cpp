@@ -41,6 +41,17 @@ TEST_F(LoadingCover, WaitsForTheInterstitialButNeverForGood) {
     }
 }
 
+TEST_F(LoadingCover, NoLongerExistsOnceItsSuccessorHasGoneUnclosedToo) {
+    auto* first = add(SplashScreen::create(ADS_TYPE::INTERSTITIAL));
+    auto* second = add(SplashScreen::create(ADS_TYPE::INTERSTITIAL));
+    first->removeFromParent();
+    step();
+    EXPECT_TRUE(SplashScreen::isSplashScreenExist());
+    second->removeFromParent();
+    step();
+    EXPECT_FALSE(SplashScreen::isSplashScreenExist());
+}
+
 TEST_F(LoadingCover, TakesNoNoticeOfVideos) {
     platform.interstitial.script = Script::StaysSilent;
     addAdvertisingCover();
