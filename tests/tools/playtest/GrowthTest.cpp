@@ -5,6 +5,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
 #include "tests/support/Effort.h"
 #include "tools/playtest/core/Runner.h"
@@ -16,8 +18,18 @@ using namespace playtest;
 
 namespace {
 
+/// Those that are alive and not in the running scene, whose own number changes with its balloons.
+int countStrayNodes() {
+    int strays = Node::countAlive();
+    Director::get().getRunningScene()->find([&strays](Node&) {
+        --strays;
+        return false;
+    });
+    return strays;
+}
+
 struct Usage {
-    int nodes = Node::countAlive();
+    int nodes = countStrayNodes();
     int textures = Texture::countAlive();
     size_t heapKiB = (mallinfo2().uordblks + mallinfo2().hblkhd) / 1024;
 };
@@ -28,7 +40,7 @@ Usage playAfresh(Tour& tour) {
     playCampaign(tour);
     tour.game().sounds = {};
     const Usage usage;
-    std::printf("%d nodes, %d textures, %zu KiB of heap\n", usage.nodes, usage.textures,
+    std::printf("%d stray nodes, %d textures, %zu KiB of heap\n", usage.nodes, usage.textures,
                 usage.heapKiB);
 
     tour.game().quit();
