@@ -12,6 +12,11 @@ void swapBackToIcon(const Puppet& p) {
     unlock(p);
 }
 
+void showBothAndUnlock(const Puppet& p) {
+    p.show({p.icon, p.select});
+    unlock(p);
+}
+
 void hopSelect(const Puppet& p, Puppet::Script arrived) {
     p.stopAndLock();
     p.brighten();
@@ -61,15 +66,21 @@ struct ClickShadow_1 : Scripted<ClickShadow_1> {
     static inline const CreateDynamic ClickShadow_1gd{"ClickShadow_1", createRuntime};
     static void play(const Puppet& p) {
         hopSelect(p, nullptr);
-        p.hop(p.icon, p.home.useOrigin, -HOP, unlock);
+        p.hop(p.icon, p.home.useOrigin, -HOP, showBothAndUnlock);
     }
 };
 
 struct ClickShadow_2 : Scripted<ClickShadow_2> {
     static inline const CreateDynamic ClickShadow_2gd{"ClickShadow_2", createRuntime};
+    /// The use image hops up while the select image hops down, and the tool is free once both
+    /// have landed.
     static void play(const Puppet& p) {
-        Click_1::play(p);
-        if (p.use->isVisible()) p.hop(p.select, p.home.selectOrigin, -HOP);
+        p.stop();
+        p.brighten();
+        if (!p.use->isVisible()) return;
+        p.tool.setActionLock(true);
+        p.hop(p.use, p.home.useOrigin, HOP, [](const Puppet& landed) { landed.brighten(); });
+        p.hop(p.select, p.home.selectOrigin, -HOP, unlock);
     }
 };
 
