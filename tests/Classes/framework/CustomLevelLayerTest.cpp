@@ -73,6 +73,41 @@ TEST_F(CustomLevelLayerTest, WhatTheTableLacksReadsAsZero) {
     EXPECT_EQ(CustomLevelLayer::getGemOfToolNum(scene + 1, 0).asInt(), 0);
 }
 
+/// Reads a table of its own, so each test starts without one.
+class LevelTableTest : public GameTest {
+protected:
+    LevelTableTest() {
+        PracticeScene::forgetLevel();
+        CustomLevelLayer::LEVEL_INFO.clear();
+    }
+    ~LevelTableTest() override { CustomLevelLayer::LEVEL_INFO.clear(); }
+};
+
+TEST_F(LevelTableTest, ShortRowsAreFilledOutAndTheTableIsReadOnce) {
+    writeAsset("Levels/Level_info.csv",
+               "scene,coins_1,coins_2,coins_3,coins_4,gems_1,gems_2,gems_3,gems_4\r\n"
+               "level1_3,10,20,30,40,0,5,0,8\r\n"
+               "level1_4,30,30\r\n"
+               "level1_3,99,99,99,99,99,99,99,99\r\n");
+    const Ptr<PracticeScene> first = makeRef<PracticeScene>();
+    writeAsset("Levels/Level_info.csv", "scene,coins_1,gems_1\r\nlevel1_5,1,1\r\n");
+    const Ptr<PracticeScene> later = makeRef<PracticeScene>();
+
+    EXPECT_EQ(CustomLevelLayer::LEVEL_INFO.size(), 2u) << "no header, and one row a key";
+    const struct {
+        int scene, tool, coins, gems;
+    } cases[] = {
+        {2, 0, 10, 0}, {2, 1, 20, 5}, {2, 3, 40, 8},  // The first of the two rows.
+        {3, 1, 30, 0},                                // A price is not read from the coins.
+        {4, 0, 0, 0},                                 // That row came too late.
+    };
+    for (const auto& [scene, tool, coins, gems] : cases) {
+        SCOPED_TRACE(format("scene %d, tool %d", scene, tool));
+        EXPECT_EQ(CustomLevelLayer::getCoinOfToolNum(scene, tool).asInt(), coins);
+        EXPECT_EQ(CustomLevelLayer::getGemOfToolNum(scene, tool).asInt(), gems);
+    }
+}
+
 TEST_F(CustomLevelLayerTest, ToolsOfEitherKindLightUpInTheirOrderAndPointAtTheirTarget) {
     for (const ToolKind kind : {ToolKind::Tray, ToolKind::SelfContained}) {
         start(kind);
