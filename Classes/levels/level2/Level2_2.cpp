@@ -10,6 +10,7 @@ using namespace steps;
 namespace {
 
 constexpr float SPREAD_SECONDS = 0.9f;
+constexpr float SECONDS_BEFORE_REWARD = 0.5f;
 
 }  // namespace
 
@@ -125,8 +126,10 @@ void Level2_2::moveScissors(WzTool* tool) {
                                   act::call([this, tool] { onScissorsClosed(tool); })));
 }
 
+/// The cut is open, so the scene ends even if the table gave the scissors a target more.
 void Level2_2::onScissorsClosed(WzTool* tool) {
-    finishScene(*this, tool);
+    setToolDoneWithoutImage(tool, false);
+    setGameFinish(false, SECONDS_BEFORE_REWARD);
 }
 
 void Level2_2::skip() {

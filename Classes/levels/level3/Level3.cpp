@@ -112,7 +112,7 @@ void Level3::changeBottlelToArmature(WzTool* tool) {
 void Level3::pointIntoBottle(const WzTool* swab) {
     dismissIndicator();
     const Rect bottle = swab->getBoneRect(swab->getBoneName());
-    getIndicatorLayer()->pointDownAt(bottle.at(anchor::TOP) + Vec2(0, 10));
+    getIndicatorLayer()->pointDownAt(bottle.at(anchor::TOP) + Vec2(-8, 10));
 }
 
 void Level3::dipSwab(WzTool* tool, const std::string& rect) {
@@ -170,7 +170,8 @@ void Level3::assembleNeedle(WzTool* tool, const std::string& rect) {
         if (shadow) shadow->setSpriteFrame("needle_S.png");
     }
     setToolsDoneCount(getToolsNumber());  // The syringe counts too.
-    finishScene(*this, tool, SECONDS_BEFORE_REWARD);
+    setToolDoneWithoutImage(tool, false);
+    setGameFinish(false, SECONDS_BEFORE_REWARD);
     playSound(sounds::PLACE);
 }
 

@@ -13,6 +13,7 @@ constexpr float IODINE_PER_STROKE = 4;
 constexpr float CUT_MARGIN = 20;
 constexpr float CUT_SLOPE = 0.15f;
 constexpr float SPREAD_SECONDS = 0.9f;
+constexpr float SECONDS_BEFORE_REWARD = 0.5f;
 constexpr Vec2 SPREAD{0, 5};
 
 /// At its full size the picture stays where it is.
@@ -119,7 +120,11 @@ void Level4_2::moveScissors(WzTool* tool) {
         _upperScissors->runAction(act::moveBy(SPREAD_SECONDS, SPREAD));
         _lowerScissors->runAction(act::moveBy(SPREAD_SECONDS, -SPREAD));
     }
-    const auto opened = [this, tool] { finishScene(*this, tool); };
+    // Once the cut is open the scene ends, even if the table gave the scissors a target more.
+    const auto opened = [this, tool] {
+        setToolDoneWithoutImage(tool, false);
+        setGameFinish(false, SECONDS_BEFORE_REWARD);
+    };
     Sprite* incision = _root->getIncision();
     anchorInMiddle(incision);
     incision->runAction(act::sequence(act::scaleTo(SPREAD_SECONDS, 1, 2), act::call(opened)));

@@ -4,38 +4,31 @@
 
 using namespace steps;
 
+steps::Dressing::Kit Level4_4::dressingKit() {
+    return {.pasteKey = "l3_paste_",
+            .binderKey = "l3_binder_",
+            .pastePicture =
+                [](int design) { return format("Levels/Level4/Paste_%d_%d.png", design, design); },
+            .pasteScale = 0.9f,
+            .firstStitch = {-40, 0},
+            .stitchPitch = {20, 4},
+            .useSound = sounds::BANDAGE,
+            .onPasted = [this] { _root->playBody("wake_up"); },
+            .wrap =
+                [this](int position) {
+                    _chosen_binder = position;
+                    setupGauze();
+                }};
+}
+
 bool Level4_4::init(Level4* root) {
-    if (!initWithUI("UI/level_5.ExportJson")) return false;
+    if (!initWithUI(Dressing::LAYOUT)) return false;
     _root = root;
-    initWidgets();
-    initPaste();
+    _dressing.initBox();
     initModel();
     initToolPage();
-    initSpecialTools();
+    _dressing.initSpecialTools(_root->getIncision());
     return true;
-}
-
-void Level4_4::initPaste() {
-    fillBox("l3_paste_", "tool2/items_", [this](int position) { showPaste(position); });
-}
-
-void Level4_4::initBinders() {
-    fillBox("l3_binder_", "tool3/items_", [this](int position) {
-        _chosen_binder = position;
-        setupGauze();
-    });
-}
-
-void Level4_4::fillBox(const std::string& keyStem, const std::string& pictureStem,
-                       std::function<void(int position)> use) {
-    const auto useAndClose = [this, use = std::move(use)](int position) {
-        use(position);
-        playSound(sounds::BANDAGE);
-        _item_box.setVisible(false);
-    };
-    _item_box.fill({.key = ItemBox::numbered(keyStem),
-                    .picture = ItemBox::numbered(pictureStem, ".png"),
-                    .onUse = useAndClose});
 }
 
 void Level4_4::initModel() {
@@ -52,46 +45,18 @@ void Level4_4::initToolPage() {
               std::vector<Target>(getToolsNumber(), _root->getIncision()));
 }
 
-void Level4_4::initSpecialTools() {
-    if (WzTool* binder = getToolByName("binder")) binder->setClickLogicDown(true);
-}
-
 void Level4_4::onToolDown(WzTool* tool, Vec2 point) {
     CustomLevelLayer::onToolDown(tool, point);
-    if (tool->getName() == "binder") _item_box.openWith(tool);
+    _dressing.onToolDown(tool);
 }
 
 void Level4_4::onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) {
-    const auto& name = tool->getName();
-    if (name == "stitches") sew(tool, rect);
-    else if (name == "paste") applyPaste(tool);
+    _dressing.onToolEnterRect(tool, rect);
 }
 
 void Level4_4::uiButtonCallback(Widget* sender, TouchEventType type) {
-    if (!_item_box.press(sender, type)) CustomLevelLayer::uiButtonCallback(sender, type);
-}
-
-void Level4_4::sew(WzTool* tool, const std::string& rect) {
-    _stitches.sew(*this, tool,
-                  {.incision = _root->getIncision(),
-                   .first = tool->getBoneRect(rect).center() - Vec2(40, 0),
-                   .pitch = {20, 4}});
-}
-
-void Level4_4::applyPaste(WzTool* tool) {
-    takeFromHand(*this, tool);
-    showPaste(0);
-}
-
-void Level4_4::showPaste(int position) {
-    WzTool* paste = getCurrentTool();
-    useUp(paste, paste->getBoneName());
-    layDressing(*this, format("Levels/Level4/Paste_%d_%d.png", position + 1, position + 1),
-                worldCenterOf(_root->getIncision()), 0.9f);
-    _root->playBody("wake_up");
-    runAfter(0.5f, [this, paste] {
-        if (setToolDoneWithoutImage(paste, true)) initBinders();
-    });
+    if (!_dressing.getItemBox().press(sender, type))
+        CustomLevelLayer::uiButtonCallback(sender, type);
 }
 
 void Level4_4::setupGauze() {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "Classes/levels/level4/Level4.h"
-#include "Classes/levels/steps/ItemBox.h"
+#include "Classes/levels/steps/Dressing.h"
 #include "Classes/levels/steps/OneWayDrag.h"
-#include "Classes/levels/steps/Stitches.h"
 
 /// The cut is stitched and patched, and the arm is wrapped in a binder of the child's choice.
 class Level4_4 : public CustomLevelLayer {
@@ -20,29 +19,20 @@ public:
     void onToolDown(WzTool* tool, Vec2 point) override;
     void onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) override;
     void uiButtonCallback(Widget* sender, TouchEventType type) override;
-    void unlockTool(SpaTool*, bool) override { _item_box.unlockPending(); }
-    void unlockPopTool(const Value& position) override { _item_box.unlock(position); }
+    void unlockTool(SpaTool*, bool) override { _dressing.getItemBox().unlockPending(); }
+    void unlockPopTool(const Value& position) override { _dressing.getItemBox().unlock(position); }
     void skip() override;
 
 private:
-    void initWidgets() { _item_box.build(*this); }
-    void initPaste();
-    void initBinders();
-    void fillBox(const std::string& keyStem, const std::string& pictureStem,
-                 std::function<void(int position)> use);
+    steps::Dressing::Kit dressingKit();
     void initModel();
     void initToolPage();
-    void initSpecialTools();
 
-    void sew(WzTool* tool, const std::string& rect);
-    void applyPaste(WzTool* tool);
-    void showPaste(int position);
     void setupGauze();
     void moveGauze(steps::WzTouchableSprite* roll, WzTool* tool);
 
     Weak<Level4> _root;
-    steps::Stitches _stitches;
-    steps::ItemBox _item_box;
+    steps::Dressing _dressing{*this, dressingKit()};
     int _chosen_binder = 0;
     steps::OneWayDrag _gauzeDrag;
 };

@@ -23,26 +23,26 @@ constexpr Pass PASSES[] = {{370, RIGHTWARD, CustomLevelLayer::Direction::Right},
 
 }  // namespace
 
+steps::Dressing::Kit Level5_4::dressingKit() {
+    return {.pasteKey = "l5_paste_",
+            .binderKey = "l5_binder_",
+            .pastePicture = ItemBox::numbered("Levels/Level5/Paste_", ".png"),
+            .firstStitch = {-50, -10},
+            .stitchPitch = {40, 8},
+            .useSound = sounds::PLACE,
+            .wrap = [this](int position) {
+                _chosen_binder = position;
+                setupGauze();
+            }};
+}
+
 bool Level5_4::init() {
-    if (!initWithUI("UI/level_5.ExportJson")) return false;
-    initWidgets();
-    initPaste();
+    if (!initWithUI(Dressing::LAYOUT)) return false;
+    _dressing.initBox();
     initModel();
     initToolPage();
-    initSpecialTools();
+    _dressing.initSpecialTools(_incision);
     return true;
-}
-
-void Level5_4::initPaste() {
-    _item_box.fill({.key = ItemBox::numbered("l5_paste_"),
-                    .picture = ItemBox::numbered("tool2/items_", ".png"),
-                    .onUse = std::bind_front(&Level5_4::showPaste, this)});
-}
-
-void Level5_4::initBinders() {
-    _item_box.fill({.key = ItemBox::numbered("l5_binder_"),
-                    .picture = ItemBox::numbered("tool3/items_", ".png"),
-                    .onUse = std::bind_front(&Level5_4::chooseBinder, this)});
 }
 
 void Level5_4::initModel() {
@@ -57,49 +57,18 @@ void Level5_4::initToolPage() {
     lowerLockBadge(*this, BINDER_INDEX, 20);
 }
 
-void Level5_4::initSpecialTools() {
-    if (WzTool* binder = getToolByName("binder")) binder->setClickLogicDown(true);
-}
-
 void Level5_4::onToolDown(WzTool* tool, Vec2 point) {
     CustomLevelLayer::onToolDown(tool, point);
-    if (tool->getName() == "binder") _item_box.openWith(tool);
+    _dressing.onToolDown(tool);
 }
 
 void Level5_4::onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) {
-    const auto& name = tool->getName();
-    if (name == "stitches") sew(tool, rect);
-    else if (name == "paste") applyPaste(tool);
+    _dressing.onToolEnterRect(tool, rect);
 }
 
 void Level5_4::uiButtonCallback(Widget* sender, TouchEventType type) {
-    if (!_item_box.press(sender, type)) CustomLevelLayer::uiButtonCallback(sender, type);
-}
-
-void Level5_4::sew(WzTool* tool, const std::string& rect) {
-    const Vec2 first = tool->getBoneRect(rect).center() - Vec2(50, 10);
-    _stitches.sew(*this, tool, {.incision = _incision, .first = first, .pitch = {40, 8}});
-}
-
-void Level5_4::applyPaste(WzTool* tool) {
-    takeFromHand(*this, tool);
-    showPaste(0);
-}
-
-void Level5_4::showPaste(int design) {
-    WzTool* paste = getCurrentTool();
-    useUp(paste, paste->getBoneName());
-    layDressing(*this, format("Levels/Level5/Paste_%d.png", design + 1), worldCenterOf(_incision));
-    runAfter(0.5f, [this, paste] {
-        if (setToolDoneWithoutImage(paste, true)) initBinders();
-    });
-}
-
-void Level5_4::chooseBinder(int design) {
-    _chosen_binder = design;
-    setupGauze();
-    playSound(sounds::PLACE);
-    _item_box.setVisible(false);
+    if (!_dressing.getItemBox().press(sender, type))
+        CustomLevelLayer::uiButtonCallback(sender, type);
 }
 
 void Level5_4::setupGauze() {

@@ -10,6 +10,7 @@
 #include "Classes/AudioHelper.h"
 #include "Classes/VisibleRect.h"
 #include "Classes/levels/steps/Chain.h"
+#include "Classes/levels/steps/Dressing.h"
 #include "Classes/levels/steps/Handling.h"
 #include "Classes/levels/steps/ItemBox.h"
 #include "Classes/levels/steps/OneWayDrag.h"
