@@ -5,6 +5,25 @@
 
 using namespaceWz::WzUserDefault;
 
+namespace {
+
+/// Asks the store, or answers the fallback when there is no store.
+template <class T, class Fallback>
+T read(T (WzUserDefault::*getter)(const char*, Fallback), const std::string& key,
+       const T& fallback) {
+    auto* store = WzUserDefault::getInstance();
+    return store ? (store->*getter)(key.c_str(), fallback) : fallback;
+}
+
+/// Stores nothing when there is no store.
+template <class Value, class T>
+void write(void (WzUserDefault::*setter)(const char*, Value), const std::string& key,
+           const T& value) {
+    if (auto* store = WzUserDefault::getInstance()) (store->*setter)(key.c_str(), value);
+}
+
+}  // namespace
+
 void DataHelper::setData(const std::string& key, const engine::Value& value) {
     using enum engine::Value::Type;
     switch (value.getType()) {
@@ -18,48 +37,43 @@ void DataHelper::setData(const std::string& key, const engine::Value& value) {
 }
 
 void DataHelper::setInt(const std::string& key, int value) {
-    if (auto* store = WzUserDefault::getInstance()) store->setIntegerForKey(key.c_str(), value);
+    write(&WzUserDefault::setIntegerForKey, key, value);
 }
 
 int DataHelper::getInt(const std::string& key, int fallback) {
-    auto* store = WzUserDefault::getInstance();
-    return store ? store->getIntegerForKey(key.c_str(), fallback) : fallback;
+    return read(&WzUserDefault::getIntegerForKey, key, fallback);
 }
 
 void DataHelper::setFloat(const std::string& key, float value) {
-    if (auto* store = WzUserDefault::getInstance()) store->setFloatForKey(key.c_str(), value);
+    write(&WzUserDefault::setFloatForKey, key, value);
 }
 
 float DataHelper::getFloat(const std::string& key, float fallback) {
-    auto* store = WzUserDefault::getInstance();
-    return store ? store->getFloatForKey(key.c_str(), fallback) : fallback;
+    return read(&WzUserDefault::getFloatForKey, key, fallback);
 }
 
 void DataHelper::setDouble(const std::string& key, double value) {
-    if (auto* store = WzUserDefault::getInstance()) store->setDoubleForKey(key.c_str(), value);
+    write(&WzUserDefault::setDoubleForKey, key, value);
 }
 
 double DataHelper::getDouble(const std::string& key, double fallback) {
-    auto* store = WzUserDefault::getInstance();
-    return store ? store->getDoubleForKey(key.c_str(), fallback) : fallback;
+    return read(&WzUserDefault::getDoubleForKey, key, fallback);
 }
 
 void DataHelper::setBool(const std::string& key, bool value) {
-    if (auto* store = WzUserDefault::getInstance()) store->setBoolForKey(key.c_str(), value);
+    write(&WzUserDefault::setBoolForKey, key, value);
 }
 
 bool DataHelper::getBool(const std::string& key, bool fallback) {
-    auto* store = WzUserDefault::getInstance();
-    return store ? store->getBoolForKey(key.c_str(), fallback) : fallback;
+    return read(&WzUserDefault::getBoolForKey, key, fallback);
 }
 
 void DataHelper::setString(const std::string& key, const std::string& value) {
-    if (auto* store = WzUserDefault::getInstance()) store->setStringForKey(key.c_str(), value);
+    write(&WzUserDefault::setStringForKey, key, value);
 }
 
 std::string DataHelper::getString(const std::string& key, const std::string& fallback) {
-    auto* store = WzUserDefault::getInstance();
-    return store ? store->getStringForKey(key.c_str(), fallback) : fallback;
+    return read(&WzUserDefault::getStringForKey, key, fallback);
 }
 
 void DataHelper::reset() {

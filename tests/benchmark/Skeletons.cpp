@@ -42,7 +42,8 @@ void playingSkeletons(benchmark::State& state) {
     const auto starfish = makeStarfish();
     for (int i = 0; i < COLUMNS * ROWS; ++i) {
         auto* armature = makeRef<Armature>(starfish);
-        armature->setPosition(80 + i % COLUMNS * 120.0f, 75 + i / COLUMNS * 90.0f);
+        const int column = i % COLUMNS, row = i / COLUMNS;
+        armature->setPosition(80 + column * 120.0f, 75 + row * 90.0f);
         armature->getAnimation().play("wave");
         armature->getAnimation().goToFrame(i);
         stage.scene().addChild(armature);

@@ -15,7 +15,8 @@ void addMovingSprites(Scene& scene) {
     for (int i = 0; i < COLUMNS * ROWS; ++i) {
         const Rect rect({SIZE.width * (i % FRAMES), 0}, SIZE);
         Sprite* sprite = Sprite::createWithSpriteFrame(makeRef<SpriteFrame>("", sheet, rect, SIZE));
-        sprite->setPosition(i % COLUMNS * 15.0f, i / COLUMNS * 18.0f);
+        const int column = i % COLUMNS, row = i / COLUMNS;
+        sprite->setPosition(column * 15.0f, row * 18.0f);
         const Action swing = act::moveBy(0.5f + i % 7 * 0.1f, {40, 60}).eased(Ease::SineInOut);
         sprite->runAction(act::forever(act::thereAndBack(swing)));
         sprite->runAction(act::forever(act::rotateBy(2, 360)));

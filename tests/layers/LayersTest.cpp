@@ -36,6 +36,10 @@ const std::set<std::string> WAYS_UP = {
     "Classes/platform_bridges/jni/AndroidStart.cpp",
 };
 
+/// Tests that measure the platform itself, without the engine.
+const std::set<std::string> INSTRUMENTS = {"tests/sound/Listener.cpp",
+                                           "tests/window/BareWindow.cpp"};
+
 const std::vector<std::string_view> PLATFORM_LIBRARIES = {"SDL", "GL", "EGL", "box2d"};
 const std::vector<std::string_view> SLOW_TO_COMPILE = {"nlohmann", "regex", "filesystem",
                                                        "iostream"};
@@ -68,7 +72,7 @@ class LayersTest : public testing::Test {
 protected:
     LayersTest() {
         const fs::path root = SOURCE_FOLDER;
-        for (const char* folder : {"Classes", "engine", "host", "tools"}) {
+        for (const char* folder : {"Classes", "engine", "host", "tools", "tests"}) {
             for (const fs::path& path : fs::recursive_directory_iterator(root / folder)) {
                 if (path.extension() == ".h" || path.extension() == ".cpp")
                     sources[path.lexically_relative(root)] = readSource(path);
@@ -115,7 +119,8 @@ TEST_F(LayersTest, IncludesPointDown) {
 
 TEST_F(LayersTest, OnlyTheEngineAndTheHostKnowThePlatformsLibraries) {
     for (const auto& [path, source] : sources) {
-        if (!path.starts_with("engine/") && !path.starts_with("host/"))
+        if (!path.starts_with("engine/") && !path.starts_with("host/") &&
+            !INSTRUMENTS.contains(path))
             forbid(path, PLATFORM_LIBRARIES);
     }
     EXPECT_THAT(faults, IsEmpty());

@@ -4,14 +4,9 @@
 
 namespace {
 
-enum Method { SHOW };
-constexpr JavaMethod METHODS[] = {{"show", "()Z", "JNI get Java method show Failed!"}};
-constexpr JavaClass CLASS{METHODS, "initial JNI InterstitialAds class Failed!",
+constexpr JavaClass CLASS{FULL_SCREEN_AD_METHODS, "initial JNI InterstitialAds class Failed!",
                           "Cache JNI jobject Java Failed!"};
-
-class InterstitialAdsJNI : public JavaBridge<InterstitialAdsJNI, FullScreenAdService> {
-    bool show() override { return _java.callBool(SHOW).value_or(false); }
-};
+using InterstitialAdsJNI = FullScreenAdsJNI<CLASS>;
 
 }  // namespace
 

@@ -33,6 +33,19 @@ private:
     static inline Bridge* s_instance = nullptr;
 };
 
+/// What interstitials and rewarded videos ask of their Java classes.
+inline constexpr JavaMethod FULL_SCREEN_AD_METHODS[] = {
+    {"show", "()Z", "JNI get Java method show Failed!"},
+};
+
+/// The bridge of a Java class that shows one kind of full-screen advertisement.
+template <const JavaClass& Class>
+class FullScreenAdsJNI : public JavaBridge<FullScreenAdsJNI<Class>, FullScreenAdService> {
+    static constexpr size_t SHOW = 0;
+
+    bool show() override { return this->_java.callBool(SHOW).value_or(false); }
+};
+
 /// Begins the definition of a native method of a class below the package com.common.android.
 #define NATIVE_METHOD(javaClass, method) \
     extern "C" JNIEXPORT void JNICALL Java_com_common_android_##javaClass##_##method

@@ -23,6 +23,7 @@ TEST_F(CsvReader, SplitsARowIntoFields) {
     for (const auto& [row, expected] : cases) {
         const QuorCSVParse* table = parse(row);
         std::vector<std::string> fields;
+        fields.reserve(table->getCols());
         for (int i = 0; i < table->getCols(); ++i) fields.push_back(table->getData(0, i));
         EXPECT_EQ(fields, expected) << row;
         EXPECT_EQ(table->getRows(), 1u) << row;

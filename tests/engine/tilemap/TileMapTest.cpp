@@ -79,6 +79,7 @@ TEST_F(TileMapTest, ObjectsKeepTheirOrderAndPropertiesWithYUp) {
     EXPECT_EQ(map->getObjectGroup("hospital"), nullptr);
     const auto& objects = map->getObjectGroup("levels")->objects;
     std::vector<Vec2> places;
+    places.reserve(objects.size());
     for (const ValueMap& object : objects) {
         places.emplace_back(object.at("x").asFloat(), object.at("y").asFloat());
     }

@@ -77,6 +77,7 @@ protected:
         std::map<int, std::string> byZ;
         for (const Json& each : _skeleton["bones"]) byZ[each["z"]] = each["name"];
         std::vector<std::string> names;
+        names.reserve(byZ.size());
         for (const auto& [z, name] : byZ) names.push_back(name);
         return names;
     }

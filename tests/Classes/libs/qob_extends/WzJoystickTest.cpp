@@ -59,7 +59,7 @@ TEST_F(Joystick, EachKnobStaysOnItsOwnRimAndReturnsToItsOwnCentre) {
         const auto* joystick = addJoystick(diameter, center);
         press(center);
         moveTo(center + Vec2(-180, 240));
-        EXPECT_TRUE(isNear(joystick->getVelocity(), Vec2(-0.6f, 0.8f) * (diameter / 2 - 10)));
+        EXPECT_TRUE(isNear(joystick->getVelocity(), Vec2(-0.6f, 0.8f) * (diameter / 2.0f - 10)));
         release();
         EXPECT_EQ(joystick->getVelocity(), Vec2());
     }
