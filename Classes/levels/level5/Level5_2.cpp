@@ -82,9 +82,10 @@ void Level5_2::zoomIn(WzTool* magnet, Vec2 point) {
     // The close-up is a still of the first pose.
     body->getAnimation().goToFrame(0);
     body->getAnimation().pause();
-    // The patient stands on the lower edge of the window, but the close-up hangs from its top.
+    // The patient stands on the lower edge of the window, but the close-up hangs from the top of
+    // the design area, which a taller window raises by only half its extra height.
     const float rise =
-        ZOOM_RISE + VisibleRect::top().y - VisibleRect::bottom().y - DESIGN_SIZE.height;
+        ZOOM_RISE + (VisibleRect::top().y - VisibleRect::bottom().y - DESIGN_SIZE.height) / 2;
     body->runAction(act::sequence(
         act::together(act::moveBy(ZOOM_SECONDS, {0, rise}), act::scaleTo(ZOOM_SECONDS, ZOOM_SCALE)),
         act::call([this, magnet, point] { onZoomedIn(magnet, point); })));
