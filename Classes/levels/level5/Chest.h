@@ -18,7 +18,10 @@ void standAt(Node* node, float height);
 Sprite* hangBackdrop(CustomLevelLayer& scene, const std::string& file);
 /// How far the close-up reaches above the design area, where a tall window shows the table.
 inline constexpr float CLOSE_UP_HEADROOM = 231;
-/// The present patient's chest, hung from the top of the design area, in the background layer.
+/// How far the close-up hangs below the top of the design area, so that the balances leave the
+/// child's hair free.
+inline constexpr float CLOSE_UP_DROP = 60;
+/// The present patient's chest, hung near the top of the design area, in the background layer.
 Sprite* addCloseUp(CustomLevelLayer& scene);
 
 }  // namespace level5

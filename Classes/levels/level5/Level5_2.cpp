@@ -12,7 +12,7 @@ namespace {
 constexpr int DRAIN_INDEX = 3;
 constexpr float ZOOM_SECONDS = 0.8f;
 constexpr float ZOOM_SCALE = 1.6f;
-constexpr float ZOOM_RISE = 400;
+constexpr float ZOOM_RISE = 400 - level5::CLOSE_UP_DROP;
 constexpr Vec2 IRON_IN_WOUND{-40, -19};
 constexpr float CUT_LENGTH = 114;
 constexpr float CUT_SLOPE = 0.23f;

@@ -118,7 +118,8 @@ void Level5_4::moveGauze(WzTouchableSprite* roll, WzTool* tool) {
     const Pass& pass = PASSES[_passes];
     const int design = _chosen_binder + 1;
     auto* strip = Sprite::create(format("Levels/Level5/binder_%d_%d.png", design, design));
-    _G_SetPosition(strip, DESIGN_SIZE.width / 2, DESIGN_SIZE.height - pass.belowTop);
+    _G_SetPosition(strip, DESIGN_SIZE.width / 2,
+                   DESIGN_SIZE.height - level5::CLOSE_UP_DROP - pass.belowTop);
     roll->setScaleX(-pass.way.x);
     const Gauze gauze{.roll = roll,
                       .strip = strip,
