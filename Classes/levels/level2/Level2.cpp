@@ -11,6 +11,8 @@ namespace {
 constexpr char BACKGROUND[] = "Levels/Level2/BG_level_2.png";
 constexpr float SECONDS_BEFORE_ENDING = 0.1f;
 constexpr float SECONDS_WITHOUT_CELEBRATION = 0.6f;
+/// The patient in bed holds to the design area; a tall window shows the ward above the bed.
+constexpr Vec2 BED{320, 590};
 
 }  // namespace
 
@@ -32,7 +34,7 @@ bool Level2::init() {
 
 void Level2::initModel() {
     _body = Armature::create(_bodyName);
-    _G_SetPosition(_body, 320, 370, BorderType::DESIGN, BorderType::TOP);
+    _G_SetPosition(_body, BED.x, BED.y);
     addToContentLayer(_body);
     _body->getAnimation().play("normal");
 }

@@ -22,8 +22,12 @@ Sprite* hangBackdrop(CustomLevelLayer& scene, const std::string& file) {
 
 Sprite* addCloseUp(CustomLevelLayer& scene) {
     const int model = CustomLevelLayer::getCurrentModelIndex();
-    Sprite* closeUp = hangBackdrop(scene, format("Levels/Level5/level5_4_body%d.png", model));
+    auto* closeUp = Sprite::create(format("Levels/Level5/level5_4_body%d.png", model));
     closeUp->setName("close_up");
+    closeUp->setAnchorPoint(anchor::TOP);
+    _G_SetPosition(closeUp, DESIGN_SIZE.width / 2,
+                   DESIGN_SIZE.height + CLOSE_UP_HEADROOM - CLOSE_UP_DROP);
+    scene.addToBgLayer(closeUp);
     return closeUp;
 }
 

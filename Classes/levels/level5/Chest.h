@@ -16,7 +16,12 @@ std::string bodyName();
 void standAt(Node* node, float height);
 /// Hangs a picture file from the top of the window, in the background layer.
 Sprite* hangBackdrop(CustomLevelLayer& scene, const std::string& file);
-/// The same with the present patient's chest.
+/// How far the close-up reaches above the design area, where a tall window shows the table.
+inline constexpr float CLOSE_UP_HEADROOM = 231;
+/// How far the close-up hangs below the top of the design area, so that the balances leave the
+/// child's hair free.
+inline constexpr float CLOSE_UP_DROP = 60;
+/// The present patient's chest, hung near the top of the design area, in the background layer.
 Sprite* addCloseUp(CustomLevelLayer& scene);
 
 }  // namespace level5

@@ -12,7 +12,7 @@ namespace {
 constexpr int DRAIN_INDEX = 3;
 constexpr float ZOOM_SECONDS = 0.8f;
 constexpr float ZOOM_SCALE = 1.6f;
-constexpr float ZOOM_RISE = 400;
+constexpr float ZOOM_RISE = 400 - level5::CLOSE_UP_DROP;
 constexpr Vec2 IRON_IN_WOUND{-40, -19};
 constexpr float CUT_LENGTH = 114;
 constexpr float CUT_SLOPE = 0.23f;
@@ -82,9 +82,10 @@ void Level5_2::zoomIn(WzTool* magnet, Vec2 point) {
     // The close-up is a still of the first pose.
     body->getAnimation().goToFrame(0);
     body->getAnimation().pause();
-    // The patient stands on the lower edge of the window, but the close-up hangs from its top.
+    // The patient stands on the lower edge of the window, but the close-up hangs from the top of
+    // the design area, which a taller window raises by only half its extra height.
     const float rise =
-        ZOOM_RISE + VisibleRect::top().y - VisibleRect::bottom().y - DESIGN_SIZE.height;
+        ZOOM_RISE + (VisibleRect::top().y - VisibleRect::bottom().y - DESIGN_SIZE.height) / 2;
     body->runAction(act::sequence(
         act::together(act::moveBy(ZOOM_SECONDS, {0, rise}), act::scaleTo(ZOOM_SECONDS, ZOOM_SCALE)),
         act::call([this, magnet, point] { onZoomedIn(magnet, point); })));

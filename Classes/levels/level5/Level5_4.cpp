@@ -12,7 +12,7 @@ constexpr int BINDER_INDEX = 2;
 constexpr int STRIP_Z = 50;
 constexpr float SECONDS_BEFORE_ENDING = 0.2f;
 
-/// One turn of the binder round the chest.
+/// One turn of the binder round the chest, so far below the top of the close-up.
 struct Pass {
     float belowTop;
     Vec2 way;
@@ -87,8 +87,8 @@ void Level5_4::moveGauze(WzTouchableSprite* roll, WzTool* tool) {
     const Pass& pass = PASSES[_passes];
     const int design = _chosen_binder + 1;
     auto* strip = Sprite::create(format("Levels/Level5/binder_%d_%d.png", design, design));
-    _G_SetPosition(strip, DESIGN_SIZE.width / 2, pass.belowTop, BorderType::DESIGN,
-                   BorderType::TOP);
+    _G_SetPosition(strip, DESIGN_SIZE.width / 2,
+                   DESIGN_SIZE.height - level5::CLOSE_UP_DROP - pass.belowTop);
     roll->setScaleX(-pass.way.x);
     const Gauze gauze{.roll = roll,
                       .strip = strip,

@@ -46,6 +46,8 @@ constexpr char LID[] = "juicer_3";
 enum ContentZ { PATIENT_Z = 0, TABLE_Z = 1, JUICER_Z = 50, OVER_JUICER_Z = 51, HINT_Z = 150 };
 constexpr int FALLING_FRUIT_Z = 10;
 constexpr float PATIENT_SPEED = 0.4f;
+/// The back edge of the table, which the juicer stands on.
+constexpr float TABLE_TOP = 510;
 
 /// In g: how far the device leans to the left.
 constexpr double TILT_GIVEN_UP = -0.05, TILT_UNDERSTOOD = -0.2, TILT_POURS = -0.5;
@@ -86,7 +88,8 @@ void Level6::onEnter() {
 
 void Level6::initModel() {
     if (auto* table = Sprite::create("Levels/Level6/table.png")) {
-        _G_SetPosition(table, 320, 210, BorderType::DESIGN, BorderType::BOTTOM);
+        table->setAnchorPoint(anchor::TOP);
+        _G_SetPosition(table, 320, TABLE_TOP);
         addToContentLayer(table, TABLE_Z);
     }
     _body = Armature::create(_body_name);
