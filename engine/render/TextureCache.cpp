@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Background.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr float DENSEST_PLAIN_VIEW = 1.25f;
 /// What is on show is never unloaded, even when there is no room: it would be read for each frame.
 constexpr int STEPS_UNTIL_IDLE = 14;
+/// From the start of a story to the end of its fade into the level, with some to spare.
+constexpr int STEPS_AWAITING_SHOW = 6 * 60;
 /// In square points. Less is not worth reading a file again.
 constexpr float SMALLEST_TO_UNLOAD = 128 * 128;
 
@@ -39,6 +42,14 @@ void logProblem(const std::string& file, const std::string& problem) {
 
 float areaOf(const Texture& texture) {
     return texture.getSize().width * texture.getSize().height;
+}
+
+/// A picture loaded ahead for a scene still to come is spared until it has been shown, or for
+/// so long at most.
+bool isIdle(const Texture& texture) {
+    const uint64_t now = Clock::steps();
+    if (texture.getLastUse() + STEPS_UNTIL_IDLE >= now) return false;
+    return texture.isShownSinceUpload() || texture.getUploadStep() + STEPS_AWAITING_SHOW < now;
 }
 
 }  // namespace
@@ -140,7 +151,8 @@ Texture* TextureCache::finish(Load& load) {
 void TextureCache::upload(Texture& texture, Image image) {
     makeRoomFor(texture);
     texture.unload([image = std::move(image)]() mutable { return std::move(image); });
-    if (GlContext::isOpen()) texture.bind();
+    texture.markUsed();
+    if (GlContext::isOpen()) texture.prepare();
 }
 
 Texture::Source TextureCache::decodingLater(const Texture& texture) {
@@ -161,10 +173,12 @@ void TextureCache::makeRoomFor(const Texture& newcomer) {
     for (const auto& [path, texture] : _textures) {
         if (!texture->isUploaded()) continue;
         taken += areaOf(*texture);
-        const bool isIdle = texture->getLastUse() + STEPS_UNTIL_IDLE < Clock::steps();
-        if (isIdle && areaOf(*texture) >= SMALLEST_TO_UNLOAD) idle.push_back(texture);
+        if (isIdle(*texture) && areaOf(*texture) >= SMALLEST_TO_UNLOAD) idle.push_back(texture);
     }
-    std::ranges::stable_sort(idle, {}, &Texture::getLastUse);
+    // A picture that has been read again once is likely to be wanted again, so it goes last.
+    std::ranges::stable_sort(idle, {}, [](const Texture* texture) {
+        return std::pair(texture->countUploads() > 1, texture->getLastUse());
+    });
     for (Texture* texture : idle) {
         if (taken <= ROOM) break;
         taken -= areaOf(*texture);

@@ -13,7 +13,9 @@ namespace engine {
 /// The textures of picture files, by path. On a dense view a picture's twin "name@2x" is taken.
 ///
 /// Only so many of them stay on the graphics card. To make room, those that have gone unused the
-/// longest are unloaded; they remain valid, and are read again when they are next needed.
+/// longest are unloaded, those that were read again before going last; they remain valid, and are
+/// read again when they are next needed. A picture loaded ahead is kept until it is first shown,
+/// for a few seconds at most.
 class TextureCache {
 public:
     /// Gets null when the picture could not be loaded.

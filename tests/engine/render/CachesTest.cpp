@@ -46,8 +46,10 @@ TEST_F(CachesTest, TheLongestUnusedPictureMakesRoomAndComesBackWhenNeeded) {
         for (int i = 0; i < 60; ++i) step();
     };
     Texture* a = textures.addImage("a.png");
+    a->bind();
     letASecondPass();
     Texture* b = textures.addImage("b.png");
+    b->bind();
     letASecondPass();
     Texture* c = textures.addImage("c.png");
     const auto uploaded = [&] {
@@ -64,6 +66,47 @@ TEST_F(CachesTest, TheLongestUnusedPictureMakesRoomAndComesBackWhenNeeded) {
     c->bind();
     EXPECT_EQ(colorOf(SpriteFrame::createWithTexture(b)), Color::WHITE);
     EXPECT_THAT(uploaded(), ElementsAre(true, true, true));
+}
+
+TEST_F(CachesTest, PicturesLoadedAheadWaitToBeShownAndThoseReadAgainGoLast) {
+    const int side = static_cast<int>(std::sqrt(TextureCache::ROOM / 2));
+    const std::string png = Image(side, side, Color::WHITE).encodePng();
+    for (const char* path : {"ahead.png", "a.png", "b.png", "c.png"}) writeAsset(path, png);
+    textures.setEager(true);
+    capture();  // Opens the GL context.
+    const auto pass = [this](int steps) {
+        for (int i = 0; i < steps; ++i) step();
+    };
+    const auto show = [this](Texture* texture) {
+        Sprite* sprite = add(Sprite::createWithTexture(texture));
+        capture();
+        sprite->removeFromParent();
+    };
+
+    // What a story loads for its level stays until the level shows it, room or no room.
+    Texture* ahead = textures.addImage("ahead.png");
+    pass(60);
+    Texture* a = textures.addImage("a.png");
+    show(a);
+    pass(60);
+    Texture* b = textures.addImage("b.png");
+    EXPECT_TRUE(ahead->isUploaded());
+    EXPECT_FALSE(a->isUploaded());
+    // Not for ever, though.
+    show(b);
+    pass(6 * 60);
+    Texture* c = textures.addImage("c.png");
+    show(c);
+    EXPECT_FALSE(ahead->isUploaded());
+
+    // `a` comes back, so it is kept before `c`, which was shown since.
+    show(a);
+    pass(30);
+    show(c);
+    pass(30);
+    show(b);
+    EXPECT_TRUE(a->isUploaded());
+    EXPECT_FALSE(c->isUploaded());
 }
 
 TEST_F(CachesTest, BadPicturesGiveNullAndOneErrorLine) {
