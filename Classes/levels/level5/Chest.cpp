@@ -20,9 +20,12 @@ Sprite* hangBackdrop(CustomLevelLayer& scene, const std::string& file) {
     return backdrop;
 }
 
+std::string closeUpPicture() {
+    return format("Levels/Level5/level5_4_body%d.png", CustomLevelLayer::getCurrentModelIndex());
+}
+
 Sprite* addCloseUp(CustomLevelLayer& scene) {
-    const int model = CustomLevelLayer::getCurrentModelIndex();
-    Sprite* closeUp = hangBackdrop(scene, format("Levels/Level5/level5_4_body%d.png", model));
+    Sprite* closeUp = hangBackdrop(scene, closeUpPicture());
     closeUp->setName("close_up");
     return closeUp;
 }

@@ -18,5 +18,7 @@ void standAt(Node* node, float height);
 Sprite* hangBackdrop(CustomLevelLayer& scene, const std::string& file);
 /// The same with the present patient's chest.
 Sprite* addCloseUp(CustomLevelLayer& scene);
+/// The picture of that close-up.
+std::string closeUpPicture();
 
 }  // namespace level5
