@@ -25,7 +25,13 @@ void closeLevel(CustomLevelLayer& root) {
 }
 
 void announceLevelEnd(CustomLevelLayer& last, float delay) {
+    prepareCelebration();
     last.runAfter(delay, [] { Notifications::post(ALL_GAME_END); });
+}
+
+void prepareCelebration() {
+    // Loaded first and shown last, they have most likely made room long ago.
+    namespaceWz::WzFireworks::loadFinish();
 }
 
 void celebrate(CustomLevelLayer& root, Armature* patient, const std::string& movement) {
