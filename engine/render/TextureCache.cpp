@@ -44,12 +44,14 @@ float areaOf(const Texture& texture) {
     return texture.getSize().width * texture.getSize().height;
 }
 
-/// A picture loaded ahead for a scene still to come is spared until it has been shown, or for
-/// so long at most.
 bool isIdle(const Texture& texture) {
-    const uint64_t now = Clock::steps();
-    if (texture.getLastUse() + STEPS_UNTIL_IDLE >= now) return false;
-    return texture.isShownSinceUpload() || texture.getUploadStep() + STEPS_AWAITING_SHOW < now;
+    return texture.getLastUse() + STEPS_UNTIL_IDLE < Clock::steps();
+}
+
+/// Until it is shown, or for so long at most.
+bool isAwaitingShow(const Texture& texture) {
+    return !texture.isShownSinceUpload() &&
+           texture.getUploadStep() + STEPS_AWAITING_SHOW >= Clock::steps();
 }
 
 }  // namespace
@@ -110,6 +112,7 @@ Texture* TextureCache::addImage(const std::string& path) {
 }
 
 void TextureCache::addImageAsync(const std::string& path, Ref* owner, Callback callback) {
+    if (owner) _forScenes.insert(path);
     const Ptr<Texture> cached = find(path);  // Held, so that no purge takes it meanwhile.
     if (cached) cached->markUsed();
     const bool isReady = cached && (cached->isUploaded() || !_eager);
@@ -173,7 +176,10 @@ void TextureCache::makeRoomFor(const Texture& newcomer) {
     for (const auto& [path, texture] : _textures) {
         if (!texture->isUploaded()) continue;
         taken += areaOf(*texture);
-        if (isIdle(*texture) && areaOf(*texture) >= SMALLEST_TO_UNLOAD) idle.push_back(texture);
+        const bool isSpared = _forScenes.contains(path) && isAwaitingShow(*texture);
+        if (isIdle(*texture) && !isSpared && areaOf(*texture) >= SMALLEST_TO_UNLOAD) {
+            idle.push_back(texture);
+        }
     }
     // A picture that has been read again once is likely to be wanted again, so it goes last.
     std::ranges::stable_sort(idle, {}, [](const Texture* texture) {
@@ -189,10 +195,12 @@ void TextureCache::makeRoomFor(const Texture& newcomer) {
 void TextureCache::removeUnused() {
     std::erase_if(_textures,
                   [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    std::erase_if(_forScenes, [this](const std::string& path) { return !find(path); });
 }
 
 void TextureCache::removeAll() {
     _textures.clear();
+    _forScenes.clear();
     _loading.clear();
 }
 

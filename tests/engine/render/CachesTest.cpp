@@ -84,8 +84,11 @@ TEST_F(CachesTest, PicturesLoadedAheadWaitToBeShownAndThoseReadAgainGoLast) {
     };
 
     // What a story loads for its level stays until the level shows it, room or no room.
-    Texture* ahead = textures.addImage("ahead.png");
+    Texture* ahead = nullptr;
+    textures.addImageAsync("ahead.png", add(Node::create()),
+                           [&ahead](Texture* texture) { ahead = texture; });
     pass(60);
+    ASSERT_TRUE(ahead);
     Texture* a = textures.addImage("a.png");
     show(a);
     pass(60);
