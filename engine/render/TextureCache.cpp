@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,13 @@ struct TextureCache::Load {
         else if ((image = decode(file, problem))) {
             header = {image->getWidth(), image->getHeight(), image->isOpaque()};
         }
+        isRead.store(true, std::memory_order_release);
+    }
+
+    /// Whether it has been read, on the loader's thread, the way that `addImage` would read it now.
+    bool canStandIn(bool wouldDecode) const {
+        return isRead.load(std::memory_order_acquire) && decodes == wouldDecode &&
+               wantsTwin == (Director::get().getPixelsPerPoint() > DENSEST_PLAIN_VIEW);
     }
 
     const std::string path;
@@ -83,6 +91,7 @@ struct TextureCache::Load {
     std::optional<Image::Header> header;
     std::optional<Image> image;
     std::string problem;
+    std::atomic<bool> isRead = false;
 };
 
 TextureCache& TextureCache::get() {
@@ -106,6 +115,12 @@ Texture* TextureCache::find(const std::string& path) const {
 
 Texture* TextureCache::addImage(const std::string& path) {
     if (Texture* cached = find(path)) return cached;
+    // What the loader has read already need not be read again.
+    const auto loading = _loading.find(path);
+    const std::shared_ptr<Load> background =
+        loading == _loading.end() ? nullptr : loading->second.lock();
+    if (background && background->canStandIn(_eager)) return finish(*background);
+
     Load load(path, _eager);
     load.read();
     return finish(load);

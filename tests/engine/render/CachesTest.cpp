@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include "engine/render/AnimationCache.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -205,6 +207,18 @@ TEST_F(CachesTest, EagerLoadNeedsItsFileNoMore) {
     step();
     std::filesystem::remove(Files::fullPath("a.png"));
     EXPECT_EQ(colorOf(SpriteFrame::createWithFile("a.png")), GREEN);
+}
+
+TEST_F(CachesTest, LoadingAtOnceTakesWhatTheLoaderHasRead) {
+    textures.setEager(true);
+    writePicture("a.png", picture({"G"}));
+    textures.addImageAsync("a.png");
+    // Long enough for the loader to read it; no step delivers it meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::filesystem::remove(Files::fullPath("a.png"));
+    EXPECT_EQ(colorOf(SpriteFrame::createWithFile("a.png")), GREEN);
+    step();
+    EXPECT_EQ(Texture::countAlive(), 1);
 }
 
 TEST_F(CachesTest, SheetAddedLastWinsASharedNameAndEachSheetKeepsItsOwn) {
