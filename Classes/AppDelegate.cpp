@@ -32,6 +32,8 @@ void AppDelegate::initGLContextAttrs() {
 
 bool AppDelegate::applicationDidFinishLaunching() {
     auto& director = Director::get();
+    appScenes::prefetchFirstScene();
+    TextureCache::get().addImageAsync(appScenes::LOADING_PICTURE);
     if (!director.getView()) director.setView(View::create("Quilldale"));
     if (!director.getView()) return false;
 
@@ -40,7 +42,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     AdapterScreen::getInstance()->setUpScreenAdapter(DESIGN_SIZE.width, DESIGN_SIZE.height);
     director.runScene(appScenes::createFirstScene());
     QuorInternalLibManager::getInstance()->doNewsBlast();
-    // Every cover shows this picture while everything else loads.
+    // Every cover shows this picture while everything else loads. The loader has most likely read
+    // it by now.
     TextureCache::get().addImage(appScenes::LOADING_PICTURE);
     return true;
 }

@@ -9,6 +9,10 @@ engine::Scene* createFirstScene() {
     return HomeScene::createScene();
 }
 
+void prefetchFirstScene() {
+    HomeScene::prefetch();
+}
+
 bool hasAdvertisingCover() {
     return SplashScreen::isSplashScreenExist();
 }

@@ -13,6 +13,8 @@ inline constexpr char COVER_NAME[] = "__SplashScreen__";
 inline constexpr char LOADING_PICTURE[] = "ui_loading.jpg";
 
 engine::Scene* createFirstScene();
+/// Starts reading the first scene's pictures in the background, while the window opens.
+void prefetchFirstScene();
 /// Whether an advertising cover is up, in any scene.
 bool hasAdvertisingCover();
 /// A cover that waits for an interstitial and nothing else; null when it can't be made.

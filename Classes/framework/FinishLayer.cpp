@@ -8,6 +8,7 @@
 #include "Classes/framework/CustomLevelLayer.h"
 #include "engine/core/Notifications.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/BitmapText.h"
 #include "engine/ui/LoadingBar.h"
 
@@ -37,6 +38,12 @@ Action growIn(float seconds) {
 }
 
 }  // namespace
+
+void FinishLayer::prefetch() {
+    for (const char* picture : {"UI/Wardel_Ui0.png", "UI/Wardel_Ui1.png", "Levels/ui_tools.png"}) {
+        TextureCache::get().addImageAsync(picture);
+    }
+}
 
 FinishLayer* FinishLayer::create(CustomLevelLayer* level) {
     return createRef<FinishLayer>(level);

@@ -15,6 +15,9 @@ class FinishLayer : public ToolListPopup {
 public:
     /// Null when the layout, a part of it or the coin is missing.
     static FinishLayer* create(CustomLevelLayer* level);
+    /// Reads its pictures again in the background, should they have made room since the scene
+    /// began.
+    static void prefetch();
 
     using ToolListPopup::init;
     virtual bool init(CustomLevelLayer* level);

@@ -52,6 +52,7 @@ void CustomLevelLayer::setGameFinish(bool skipped, float delay) {
     _gameFinished = !skipped;
     _finishStarted = true;
     resume();
+    FinishLayer::prefetch();
     scheduleOnce(REWARD_TIMER, delay, [this](float) { showRewardWhenUncovered(); });
     if (!skipped) playSound("Sounds/Public/alldone.mp3");
 }

@@ -11,6 +11,7 @@
 #include "Classes/platform_bridges/QuorInternalLibManager.h"
 #include "Classes/scenes/Destinations.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/Armature.h"
 #include "engine/skeleton/ArmatureStore.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr char TITLE_PICTURE_FILE[] = "HomeScene/startpage/homepage.ExportJson";
 constexpr char LOGO_FILE[] = "HomeScene/LogoAnimation/homepage_logo.ExportJson";
 constexpr char CLICK_SOUND[] = "Sounds/Public/button.mp3";
+constexpr char BACKGROUND[] = "HomeScene/bg.jpg";
+constexpr char PLAY_BUTTON_PICTURE[] = "HomeScene/homepageplay_button.png";
 
 constexpr int FIRST_GEMS = 40;
 
@@ -59,6 +62,15 @@ HomeScene* HomeScene::create() {
     return createRef<HomeScene>();
 }
 
+void HomeScene::prefetch() {
+    // The last that `init` needs first, so that the two threads meet in the middle.
+    for (const char* picture : {PLAY_BUTTON_PICTURE, "HomeScene/LogoAnimation/_homepage_logo.png",
+                                "HomeScene/startpage/_homepage.png", BACKGROUND,
+                                "HomeScene/mini_button.png", "UI/Wardel_Ui0.png"}) {
+        TextureCache::get().addImageAsync(picture);
+    }
+}
+
 HomeScene::~HomeScene() {
     ArmatureStore::remove(LOGO_FILE);
     ArmatureStore::remove(TITLE_PICTURE_FILE);
@@ -67,7 +79,7 @@ HomeScene::~HomeScene() {
 
 bool HomeScene::init() {
     if (!initButtonBar()) return false;
-    setBackground("HomeScene/bg.jpg");
+    setBackground(BACKGROUND);
     if (!initTitlePicture() || !initLogo() || !initPlayButton()) return false;
     playPlayBtnAnim();
     initDefaultData();
@@ -126,7 +138,7 @@ bool HomeScene::initLogo() {
 }
 
 bool HomeScene::initPlayButton() {
-    _playButton = Button::create("HomeScene/homepageplay_button.png");
+    _playButton = Button::create(PLAY_BUTTON_PICTURE);
     if (!_playButton) return false;
     _playButton->setName("btn_play");
     _G_SetPosition(_playButton, PLAY_BUTTON_POSITION.x, PLAY_BUTTON_POSITION.y);

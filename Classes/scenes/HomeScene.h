@@ -10,6 +10,8 @@ class HomeScene : public namespaceWz::WzWidgetLayer {
 public:
     static Scene* createScene();
     static HomeScene* create();
+    /// Reads its pictures in the background; `init` takes those that are read by then.
+    static void prefetch();
 
     ~HomeScene() override;
     bool init() override;

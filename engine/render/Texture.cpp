@@ -63,10 +63,15 @@ size_t Texture::countBytes() {
     return bytesAlive;
 }
 
+void Texture::prepare() {
+    if (_source) upload();
+}
+
 bool Texture::bind() {
     markUsed();
-    if (_source) upload();
+    prepare();
     if (!_handle) return false;
+    _isShown = true;
 
     glBindTexture(GL_TEXTURE_2D, _handle);
     if (_appliedSmooth != _smooth) {
@@ -86,6 +91,9 @@ void Texture::upload() {
         return;
     }
     _opaque = _opaque || image->isOpaque();
+    _uploadStep = Clock::steps();
+    _isShown = false;
+    ++_uploads;
 
     glGenTextures(1, &_handle);
     glBindTexture(GL_TEXTURE_2D, _handle);

@@ -38,6 +38,8 @@ public:
     /// Makes this the GL context's current texture, uploading it first if need be. False when its
     /// pixels could not be had.
     bool bind();
+    /// Uploads it if need be, without binding it or counting that as a use.
+    void prepare();
     bool isUploaded() const { return _handle != 0; }
     /// Gives back its memory on the graphics card; `source` makes the pixels when next needed.
     void unload(Source source);
@@ -45,6 +47,11 @@ public:
     /// The step in which it was last bound or marked.
     uint64_t getLastUse() const { return _lastUse; }
     void markUsed();
+    /// The step of its last upload, and whether it has been bound for drawing since.
+    uint64_t getUploadStep() const { return _uploadStep; }
+    bool isShownSinceUpload() const { return _isShown; }
+    /// How often its pixels have been made; more than once when it came back after an unload.
+    int countUploads() const { return _uploads; }
 
     /// How many textures exist, and the bytes that they take once uploaded.
     static int countAlive();
@@ -59,6 +66,9 @@ private:
     size_t _bytes;
     Source _source;
     uint64_t _lastUse = 0;
+    uint64_t _uploadStep = 0;
+    int _uploads = 0;
+    bool _isShown = false;
     unsigned _handle = 0;
     bool _opaque;
     bool _smooth = true;

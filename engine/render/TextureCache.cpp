@@ -3,6 +3,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Background.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr float DENSEST_PLAIN_VIEW = 1.25f;
 /// What is on show is never unloaded, even when there is no room: it would be read for each frame.
 constexpr int STEPS_UNTIL_IDLE = 14;
+/// From the start of a story to the end of its fade into the level, with some to spare.
+constexpr int STEPS_AWAITING_SHOW = 6 * 60;
 /// In square points. Less is not worth reading a file again.
 constexpr float SMALLEST_TO_UNLOAD = 128 * 128;
 
@@ -41,6 +45,16 @@ float areaOf(const Texture& texture) {
     return texture.getSize().width * texture.getSize().height;
 }
 
+bool isIdle(const Texture& texture) {
+    return texture.getLastUse() + STEPS_UNTIL_IDLE < Clock::steps();
+}
+
+/// Until it is shown, or for so long at most.
+bool isAwaitingShow(const Texture& texture) {
+    return !texture.isShownSinceUpload() &&
+           texture.getUploadStep() + STEPS_AWAITING_SHOW >= Clock::steps();
+}
+
 }  // namespace
 
 /// The loading of one picture. `read` runs on any thread.
@@ -60,6 +74,13 @@ struct TextureCache::Load {
         else if ((image = decode(file, problem))) {
             header = {image->getWidth(), image->getHeight(), image->isOpaque()};
         }
+        isRead.store(true, std::memory_order_release);
+    }
+
+    /// Whether it has been read, on the loader's thread, the way that `addImage` would read it now.
+    bool canStandIn(bool wouldDecode) const {
+        return isRead.load(std::memory_order_acquire) && decodes == wouldDecode &&
+               wantsTwin == (Director::get().getPixelsPerPoint() > DENSEST_PLAIN_VIEW);
     }
 
     const std::string path;
@@ -70,6 +91,7 @@ struct TextureCache::Load {
     std::optional<Image::Header> header;
     std::optional<Image> image;
     std::string problem;
+    std::atomic<bool> isRead = false;
 };
 
 TextureCache& TextureCache::get() {
@@ -93,12 +115,19 @@ Texture* TextureCache::find(const std::string& path) const {
 
 Texture* TextureCache::addImage(const std::string& path) {
     if (Texture* cached = find(path)) return cached;
+    // What the loader has read already need not be read again.
+    const auto loading = _loading.find(path);
+    const std::shared_ptr<Load> background =
+        loading == _loading.end() ? nullptr : loading->second.lock();
+    if (background && background->canStandIn(_eager)) return finish(*background);
+
     Load load(path, _eager);
     load.read();
     return finish(load);
 }
 
 void TextureCache::addImageAsync(const std::string& path, Ref* owner, Callback callback) {
+    if (owner) _forScenes.insert(path);
     const Ptr<Texture> cached = find(path);  // Held, so that no purge takes it meanwhile.
     if (cached) cached->markUsed();
     const bool isReady = cached && (cached->isUploaded() || !_eager);
@@ -140,7 +169,8 @@ Texture* TextureCache::finish(Load& load) {
 void TextureCache::upload(Texture& texture, Image image) {
     makeRoomFor(texture);
     texture.unload([image = std::move(image)]() mutable { return std::move(image); });
-    if (GlContext::isOpen()) texture.bind();
+    texture.markUsed();
+    if (GlContext::isOpen()) texture.prepare();
 }
 
 Texture::Source TextureCache::decodingLater(const Texture& texture) {
@@ -161,10 +191,15 @@ void TextureCache::makeRoomFor(const Texture& newcomer) {
     for (const auto& [path, texture] : _textures) {
         if (!texture->isUploaded()) continue;
         taken += areaOf(*texture);
-        const bool isIdle = texture->getLastUse() + STEPS_UNTIL_IDLE < Clock::steps();
-        if (isIdle && areaOf(*texture) >= SMALLEST_TO_UNLOAD) idle.push_back(texture);
+        const bool isSpared = _forScenes.contains(path) && isAwaitingShow(*texture);
+        if (isIdle(*texture) && !isSpared && areaOf(*texture) >= SMALLEST_TO_UNLOAD) {
+            idle.push_back(texture);
+        }
     }
-    std::ranges::stable_sort(idle, {}, &Texture::getLastUse);
+    // A picture that has been read again once is likely to be wanted again, so it goes last.
+    std::ranges::stable_sort(idle, {}, [](const Texture* texture) {
+        return std::pair(texture->countUploads() > 1, texture->getLastUse());
+    });
     for (Texture* texture : idle) {
         if (taken <= ROOM) break;
         taken -= areaOf(*texture);
@@ -175,10 +210,12 @@ void TextureCache::makeRoomFor(const Texture& newcomer) {
 void TextureCache::removeUnused() {
     std::erase_if(_textures,
                   [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    std::erase_if(_forScenes, [this](const std::string& path) { return !find(path); });
 }
 
 void TextureCache::removeAll() {
     _textures.clear();
+    _forScenes.clear();
     _loading.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -13,7 +14,9 @@ namespace engine {
 /// The textures of picture files, by path. On a dense view a picture's twin "name@2x" is taken.
 ///
 /// Only so many of them stay on the graphics card. To make room, those that have gone unused the
-/// longest are unloaded; they remain valid, and are read again when they are next needed.
+/// longest are unloaded, those that were read again before going last; they remain valid, and are
+/// read again when they are next needed. A picture loaded in the background for a scene is kept
+/// until it is first shown, for a few seconds at most.
 class TextureCache {
 public:
     /// Gets null when the picture could not be loaded.
@@ -52,6 +55,8 @@ private:
 
     std::map<std::string, Ptr<Texture>> _textures;
     std::map<std::string, std::weak_ptr<Load>> _loading;
+    /// Those loaded in the background for a scene that waits for them.
+    std::set<std::string> _forScenes;
     bool _eager = false;
 };
 

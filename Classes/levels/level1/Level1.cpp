@@ -1,6 +1,7 @@
 #include "Classes/levels/level1/Level1.h"
 
 #include "Classes/levels/level1/Level1_2.h"
+#include "Classes/levels/level1/Level1_index.h"
 #include "Classes/levels/steps/Steps.h"
 #include "Classes/platform_bridges/Analytics.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -45,6 +46,7 @@ bool Level1::init() {
     if (!_body) return false;
     initTable();
     refreshAnimation();
+    prefetch({Level1_index::BACKGROUND, Level1_index::armPicture(_model)});
     return true;
 }
 

@@ -317,6 +317,7 @@ void Level1_2::goTo1_3() {
 }
 
 void Level1_2::backToScene1() {
+    steps::prepareCelebration(*this);
     runAfter(0.1f, [this] {
         if (isGameFinish() && _firstScene->isGameFinish() && _thirdScene->isGameFinish()) {
             celebrate();

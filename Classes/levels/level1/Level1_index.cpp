@@ -7,16 +7,20 @@ Level1_index* Level1_index::create(int model) {
     return closeUp->init(model) ? closeUp : nullptr;
 }
 
+std::string Level1_index::armPicture(int model) {
+    return format("Levels/Level1/body_%d_level1_1.png", model);
+}
+
 bool Level1_index::init(int model) {
     if (!WzWidgetLayer::init()) return false;
     _model = model;
-    setBackground("Levels/Level1/BG_level1_1.png");
+    setBackground(BACKGROUND);
     initModel();
     return true;
 }
 
 void Level1_index::initModel() {
-    auto* arm = Sprite::create(format("Levels/Level1/body_%d_level1_1.png", _model));
+    auto* arm = Sprite::create(armPicture(_model));
     if (!arm) return;
     _G_SetPosition(arm, 320, 480);
     addToBgLayer(arm, 0);

@@ -6,6 +6,8 @@
 class Level1_index : public CustomLevelLayer {
 public:
     static Level1_index* create(int model);
+    static constexpr char BACKGROUND[] = "Levels/Level1/BG_level1_1.png";
+    static std::string armPicture(int model);
 
     using CustomLevelLayer::init;
     virtual bool init(int model);

@@ -29,6 +29,8 @@ bool Level2::init() {
     setBackground(BACKGROUND);
     initModel();
     initToolPage();
+    prefetch({"Levels/Level2/level1_2bg.jpg", "Levels/Level2/level2_images2.png",
+              _skeletons.pictureOf("nosePotion")});
     return true;
 }
 

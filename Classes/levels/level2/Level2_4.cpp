@@ -127,6 +127,7 @@ void Level2_4::onInfusionsDone(WzTool* tool) {
 void Level2_4::skip() {
     CustomLevelLayer::skip();
     if (!isGameFinish()) Level2::IsAllGameFinished = false;
+    prepareCelebration(*this);
     runAfter(0.5f, [this] { postAllGameEnd(); });
 }
 

@@ -20,9 +20,12 @@ Sprite* hangBackdrop(CustomLevelLayer& scene, const std::string& file) {
     return backdrop;
 }
 
+std::string closeUpPicture() {
+    return format("Levels/Level5/level5_4_body%d.png", CustomLevelLayer::getCurrentModelIndex());
+}
+
 Sprite* addCloseUp(CustomLevelLayer& scene) {
-    const int model = CustomLevelLayer::getCurrentModelIndex();
-    auto* closeUp = Sprite::create(format("Levels/Level5/level5_4_body%d.png", model));
+    auto* closeUp = Sprite::create(closeUpPicture());
     closeUp->setName("close_up");
     closeUp->setAnchorPoint(anchor::TOP);
     _G_SetPosition(closeUp, DESIGN_SIZE.width / 2,

@@ -23,5 +23,7 @@ inline constexpr float CLOSE_UP_HEADROOM = 231;
 inline constexpr float CLOSE_UP_DROP = 60;
 /// The present patient's chest, hung near the top of the design area, in the background layer.
 Sprite* addCloseUp(CustomLevelLayer& scene);
+/// The picture of that close-up.
+std::string closeUpPicture();
 
 }  // namespace level5

@@ -38,6 +38,8 @@ bool Level5::init() {
     setBackground(BACKGROUND);
     initModel();
     initToolPage();
+    prefetch({"Levels/Level5/level1_images2.png", _skeletons.pictureOf("intrathoracic-drain"),
+              _skeletons.pictureOf("sheet_iron"), level5::closeUpPicture()});
     return true;
 }
 

@@ -28,6 +28,9 @@ void handOver(CustomLevelLayer& scene, Arguments... arguments) {
 /// For the last scene's `skip`.
 void announceLevelEnd(CustomLevelLayer& last, float delay);
 
+/// Reads the fireworks and what the level's first scene shows again in the background, should they
+/// have made room, a moment before `celebrate` shows them.
+void prepareCelebration(CustomLevelLayer& last);
 /// The finish event, fireworks and a fanfare, while the patient plays that movement once.
 void celebrate(CustomLevelLayer& root, Armature* patient, const std::string& movement);
 /// The exit event, a celebration if no scene was skipped, and two seconds later the map.

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include "engine/render/AnimationCache.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -46,8 +48,10 @@ TEST_F(CachesTest, TheLongestUnusedPictureMakesRoomAndComesBackWhenNeeded) {
         for (int i = 0; i < 60; ++i) step();
     };
     Texture* a = textures.addImage("a.png");
+    a->bind();
     letASecondPass();
     Texture* b = textures.addImage("b.png");
+    b->bind();
     letASecondPass();
     Texture* c = textures.addImage("c.png");
     const auto uploaded = [&] {
@@ -64,6 +68,50 @@ TEST_F(CachesTest, TheLongestUnusedPictureMakesRoomAndComesBackWhenNeeded) {
     c->bind();
     EXPECT_EQ(colorOf(SpriteFrame::createWithTexture(b)), Color::WHITE);
     EXPECT_THAT(uploaded(), ElementsAre(true, true, true));
+}
+
+TEST_F(CachesTest, PicturesLoadedAheadWaitToBeShownAndThoseReadAgainGoLast) {
+    const int side = static_cast<int>(std::sqrt(TextureCache::ROOM / 2));
+    const std::string png = Image(side, side, Color::WHITE).encodePng();
+    for (const char* path : {"ahead.png", "a.png", "b.png", "c.png"}) writeAsset(path, png);
+    textures.setEager(true);
+    capture();  // Opens the GL context.
+    const auto pass = [this](int steps) {
+        for (int i = 0; i < steps; ++i) step();
+    };
+    const auto show = [this](Texture* texture) {
+        Sprite* sprite = add(Sprite::createWithTexture(texture));
+        capture();
+        sprite->removeFromParent();
+    };
+
+    // What a story loads for its level stays until the level shows it, room or no room.
+    Texture* ahead = nullptr;
+    textures.addImageAsync("ahead.png", add(Node::create()),
+                           [&ahead](Texture* texture) { ahead = texture; });
+    pass(60);
+    ASSERT_TRUE(ahead);
+    Texture* a = textures.addImage("a.png");
+    show(a);
+    pass(60);
+    Texture* b = textures.addImage("b.png");
+    EXPECT_TRUE(ahead->isUploaded());
+    EXPECT_FALSE(a->isUploaded());
+    // Not for ever, though.
+    show(b);
+    pass(6 * 60);
+    Texture* c = textures.addImage("c.png");
+    show(c);
+    EXPECT_FALSE(ahead->isUploaded());
+
+    // `a` comes back, so it is kept before `c`, which was shown since.
+    show(a);
+    pass(30);
+    show(c);
+    pass(30);
+    show(b);
+    EXPECT_TRUE(a->isUploaded());
+    EXPECT_FALSE(c->isUploaded());
 }
 
 TEST_F(CachesTest, BadPicturesGiveNullAndOneErrorLine) {
@@ -159,6 +207,18 @@ TEST_F(CachesTest, EagerLoadNeedsItsFileNoMore) {
     step();
     std::filesystem::remove(Files::fullPath("a.png"));
     EXPECT_EQ(colorOf(SpriteFrame::createWithFile("a.png")), GREEN);
+}
+
+TEST_F(CachesTest, LoadingAtOnceTakesWhatTheLoaderHasRead) {
+    textures.setEager(true);
+    writePicture("a.png", picture({"G"}));
+    textures.addImageAsync("a.png");
+    // Long enough for the loader to read it; no step delivers it meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::filesystem::remove(Files::fullPath("a.png"));
+    EXPECT_EQ(colorOf(SpriteFrame::createWithFile("a.png")), GREEN);
+    step();
+    EXPECT_EQ(Texture::countAlive(), 1);
 }
 
 TEST_F(CachesTest, SheetAddedLastWinsASharedNameAndEachSheetKeepsItsOwn) {
