@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
+#include <time.h>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,13 @@ namespace {
 
 int texturesAlive = 0;
 size_t bytesAlive = 0;
+double secondsInDriver = 0;
+
+double threadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
 
 bool fitsGraphicsCard(const Image& image) {
     GLint longestSide = 0;
@@ -63,6 +71,10 @@ size_t Texture::countBytes() {
     return bytesAlive;
 }
 
+double Texture::countSecondsInDriver() {
+    return secondsInDriver;
+}
+
 void Texture::prepare() {
     if (_source) upload();
 }
@@ -95,12 +107,14 @@ void Texture::upload() {
     _isShown = false;
     ++_uploads;
 
+    const double start = threadSeconds();
     glGenTextures(1, &_handle);
     glBindTexture(GL_TEXTURE_2D, _handle);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->getWidth(), image->getHeight(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, image->pixels().data());
+    secondsInDriver += threadSeconds() - start;
 }
 
 }  // namespace engine

@@ -24,8 +24,17 @@ constexpr float STEP_MS = engine::Clock::STEP * 1000;
 /// From the start of a story to the moment when its button begins to grow.
 constexpr float SHORTEST_STORY_MS = 1800;
 
+/// Our own work leaves out what the GL driver takes to receive pictures.
+float ownWork(const Sample& sample) {
+    return sample.ownMs - sample.uploadMs;
+}
+
 void keepFaster(Sample& best, const Sample& other) {
-    for (auto time : {&Sample::ownMs, &Sample::realMs, &Sample::drawMs, &Sample::drawWorkMs}) {
+    if (ownWork(other) < ownWork(best)) {
+        best.ownMs = other.ownMs;
+        best.uploadMs = other.uploadMs;
+    }
+    for (auto time : {&Sample::realMs, &Sample::drawMs, &Sample::drawWorkMs}) {
         best.*time = std::min(best.*time, other.*time);
     }
 }
@@ -50,9 +59,10 @@ std::string judged(const char* pattern, float figure, float most) {
 void printScene(const std::string& name, const Samples& samples) {
     const auto frame = [](const Sample& s) { return s.drawMs > 0 ? s.ownMs + s.drawMs : 0; };
     const auto wholeStep = [](const Sample& s) { return s.ownMs + s.drawMs; };
-    std::printf("%-18s %6zu %7.3f %s %s %s %6.1f %s %8.0f\n", name.c_str(), samples.size(),
-                quantile(samples, 0.5, &Sample::ownMs),
-                judged("%7.3f", quantile(samples, 0.99, &Sample::ownMs), MOST_OWN_MS).c_str(),
+    std::printf("%-18s %6zu %7.3f %s %7.2f %s %s %6.1f %s %8.0f\n", name.c_str(), samples.size(),
+                quantile(samples, 0.5, ownWork),
+                judged("%7.3f", quantile(samples, 0.99, ownWork), MOST_OWN_MS).c_str(),
+                quantile(samples, 1, &Sample::uploadMs),
                 judged("%5.0f", quantile(samples, 1, &Sample::drawCalls), MOST_DRAW_CALLS).c_str(),
                 judged("%6.1f", quantile(samples, 0.5, frame), MOST_FRAME_MS).c_str(),
                 quantile(samples, 0.5, &Sample::drawWorkMs),
@@ -115,8 +125,10 @@ void Bench::report() const {
         for (const Sample& sample : samples) scenes[sample.scene.get()].push_back(sample);
     }
     std::puts(
-        "\n                             own work ms   draw     frame ms     longest  textures\n"
-        "scene               steps  median     99%   calls  median    cpu  step ms      MiB");
+        "\n                             own work ms    upload  draw     frame ms     longest"
+        "  textures\n"
+        "scene               steps  median     99%    most ms  calls  median    cpu  step ms"
+        "      MiB");
     for (const auto& [name, samples] : scenes) printScene(name, samples);
 
     std::puts("\ntour               peak MiB level loaded, ms into its story");

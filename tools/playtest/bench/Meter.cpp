@@ -11,6 +11,7 @@
 #include "engine/core/Background.h"
 #include "engine/core/Clock.h"
 #include "engine/render/OffscreenView.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "tools/playtest/bench/Sample.h"
 #include "tools/playtest/core/Eyes.h"
@@ -63,9 +64,11 @@ float peakMiB() {
 Sample measure(OffscreenView& view, const std::function<void()>& step) {
     Sample sample;
     sample.wasLoading = !Background::isIdle();
+    const double uploadBefore = Texture::countSecondsInDriver();
     const Stopwatch real(CLOCK_MONOTONIC), own(CLOCK_THREAD_CPUTIME_ID);
     step();
     sample.ownMs = own.milliseconds();
+    sample.uploadMs = static_cast<float>((Texture::countSecondsInDriver() - uploadBefore) * 1e3);
     sample.realMs = real.milliseconds();
 
     if (Clock::steps() % STEPS_PER_DRAWN_FRAME == 0 || sample.ownMs > BUILDING_MS) {

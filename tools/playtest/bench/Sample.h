@@ -11,6 +11,8 @@ struct Sample {
     Progress::Text<32> scene;
     /// Processor time of the main thread for the step, its loading and the recording of its frame.
     float ownMs = 0;
+    /// Of that, the GL driver's time for receiving the pictures that the step uploaded.
+    float uploadMs = 0;
     /// Real time for all of that and for the loader's thread, which a tour waits for.
     float realMs = 0;
     /// Real time for drawing the frame; 0 when this one was not drawn.
