@@ -7,6 +7,9 @@
 // The patient, as the scenes of chest surgery show it.
 namespace level5 {
 
+/// Where the patient on the table lies, in the design area, so that a tall window shows the
+/// theatre's wall above the lamp and more of the table below, not a wall that dwarfs the child.
+inline constexpr Vec2 BODY{320, 780};
 /// Where the wound lies in the close-up.
 inline constexpr Vec2 WOUND{540, 730};
 

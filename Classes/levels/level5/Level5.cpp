@@ -12,8 +12,7 @@ constexpr char BACKGROUND[] = "Levels/Level5/level5_bg.png";
 constexpr char HEART_MARK[] = "heart";
 constexpr char ARM_MARK[] = "syringe_0";
 
-constexpr float BODY_Y = 780;
-constexpr float CHEERING_BODY_Y = 700;
+constexpr Vec2 CHEERING_BODY{320, 700};
 /// Just behind the tray, from which it rises.
 constexpr int PLATE_Z = 99;
 constexpr float SECONDS_TO_CHARGE = 2;
@@ -45,7 +44,7 @@ bool Level5::init() {
 
 void Level5::initModel() {
     _body = Armature::create(_bodyName);
-    level5::standAt(_body, BODY_Y);
+    _G_SetPosition(_body, level5::BODY.x, level5::BODY.y);
     addToContentLayer(_body);
     rest("default_hurt");
 }
@@ -196,7 +195,7 @@ void Level5::allGameEnd(const Value&) {
     setVisible(true);
     _body->setVisible(true);
     _body->setScale(1);
-    level5::standAt(_body, CHEERING_BODY_Y);
+    _G_SetPosition(_body, CHEERING_BODY.x, CHEERING_BODY.y);
     backToMapScene();
 }
 

@@ -1,5 +1,7 @@
 #include "Classes/levels/level5/Level5_2.h"
 
+#include <algorithm>
+
 #include "Classes/levels/level5/Chest.h"
 #include "Classes/levels/level5/Level5_3.h"
 #include "Classes/levels/steps/Steps.h"
@@ -13,6 +15,10 @@ constexpr int DRAIN_INDEX = 3;
 constexpr float ZOOM_SECONDS = 0.8f;
 constexpr float ZOOM_SCALE = 1.6f;
 constexpr float ZOOM_RISE = 400 - level5::CLOSE_UP_DROP;
+/// How much larger and higher the draped patient lies in the tallest window, which has room for it.
+constexpr float TALL_GROWTH = 0.3f;
+constexpr float TALL_RISE = 150;
+constexpr float FILM_BELOW_TARGET = 220;
 constexpr Vec2 IRON_IN_WOUND{-40, -19};
 constexpr float CUT_LENGTH = 114;
 constexpr float CUT_SLOPE = 0.23f;
@@ -27,6 +33,7 @@ bool Level5_2::init(Level5* root) {
     prefetch({"Levels/Level5/level1_images3.png", "Levels/Level5/level1_bg3.jpg",
               _skeletons.pictureOf(level5::bodyName())});
     initModel();
+    fitPatient();
     initToolPage();
     return true;
 }
@@ -44,6 +51,14 @@ void Level5_2::initModel() {
     _incision->setVisible(false);
     _incision->setScale(0);
     _closeUp->addChild(_incision);
+}
+
+void Level5_2::fitPatient() {
+    const float extra = (VisibleRect::top().y - VisibleRect::bottom().y - DESIGN_SIZE.height) / 2;
+    const float room = std::clamp(extra / level5::CLOSE_UP_HEADROOM, 0.f, 1.f);
+    Armature* body = _root->getBody();
+    body->setScale(1 + TALL_GROWTH * room);
+    body->setPosition(body->getPosition() + Vec2(0, TALL_RISE * room));
 }
 
 void Level5_2::initToolPage() {
@@ -72,7 +87,12 @@ void Level5_2::onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) {
 }
 
 void Level5_2::takeXray(WzTool* tool, const std::string& rect) {
-    const Vec2 chest = tool->getBoneRect(rect).center() - Vec2(0, 220);
+    // A target keeps the size of its picture unscaled, so on a patient fitted to a tall window its
+    // middle lags behind the growth by half that size.
+    const Rect target = tool->getBoneRect(rect);
+    const float scale = _root->getBody()->getScale();
+    const Vec2 lag = Vec2(target.size.width, target.size.height) * ((scale - 1) / 2);
+    const Vec2 chest = target.center() + lag - Vec2(0, FILM_BELOW_TARGET * scale);
     _xray.show(*this, tool, chest, Xray::Hum::Throughout);
 }
 
@@ -82,12 +102,10 @@ void Level5_2::zoomIn(WzTool* magnet, Vec2 point) {
     // The close-up is a still of the first pose.
     body->getAnimation().goToFrame(0);
     body->getAnimation().pause();
-    // The patient stands on the lower edge of the window, but the close-up hangs from the top of
-    // the design area, which a taller window raises by only half its extra height.
-    const float rise =
-        ZOOM_RISE + (VisibleRect::top().y - VisibleRect::bottom().y - DESIGN_SIZE.height) / 2;
+    // The zoom ends on the close-up, which holds to the design area in any window.
+    const Vec2 zoomed = _G_GetPosition(level5::BODY.x, level5::BODY.y + ZOOM_RISE);
     body->runAction(act::sequence(
-        act::together(act::moveBy(ZOOM_SECONDS, {0, rise}), act::scaleTo(ZOOM_SECONDS, ZOOM_SCALE)),
+        act::together(act::moveTo(ZOOM_SECONDS, zoomed), act::scaleTo(ZOOM_SECONDS, ZOOM_SCALE)),
         act::call([this, magnet, point] { onZoomedIn(magnet, point); })));
 }
 

@@ -21,6 +21,9 @@ public:
 
 private:
     void initModel();
+    /// A tall window shows the draped patient larger and higher, in the wall that it adds, rather
+    /// than small below it.
+    void fitPatient();
     void initToolPage();
 
     void takeXray(WzTool* tool, const std::string& rect);
