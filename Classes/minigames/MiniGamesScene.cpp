@@ -7,11 +7,13 @@
 #include "Classes/libs/qob_extends/WzUtility.h"
 #include "Classes/minigames/MiniGameLayer.h"
 #include "Classes/minigames/Shimmer.h"
+#include "Classes/minigames/SuperMan.h"
 #include "Classes/platform_bridges/AdsManager.h"
 #include "Classes/platform_bridges/Analytics.h"
 #include "Classes/scenes/SplashScreen.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/LayerColor.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/Armature.h"
@@ -97,10 +99,18 @@ void addFigure(Node& button, const Figure& figure) {
     button.addChild(skeleton, FIGURE_Z);
 }
 
+Scene* buildGame(const Choice& choice) {
+    if (choice.fadeSeconds == 0) return MiniGameLayer::createScene(choice.game);
+    // The game appears only in the second half of its fade: time enough to read its pictures on
+    // the loader's thread.
+    const TextureCache::ReadingAhead behindTheFade;
+    return MiniGameLayer::createScene(choice.game);
+}
+
 void startGame(const Choice& choice) {
     Analytics::getInstance()->sendScreenEvent(choice.screenName);
     EventHelper::sendEvent(EventType::MINIGAME_ENTRY, choice.game);
-    Scene* scene = MiniGameLayer::createScene(choice.game);
+    Scene* scene = buildGame(choice);
     if (!scene) return logError("mini-game %d can't be created", choice.game);
     Director::get().replaceScene(scene, choice.fadeSeconds);
 }
@@ -211,6 +221,10 @@ void MiniGamesScene::changeGemText() {
 }
 
 void MiniGamesScene::uiButtonCallback(Widget* sender, TouchEventType type) {
+    // The flying game starts at once when the finger lifts; until then its background is read.
+    if (type == TouchEventType::Began && sender->getName() == CHOICES[0].button) {
+        SuperMan::prefetch();
+    }
     if (type != TouchEventType::Ended) return;
     if (sender->getName() == "btn_back") {
         Director::get().popScene();

@@ -8,6 +8,7 @@
 #include "Classes/libs/qob_extends/WzUtility.h"
 #include "Classes/minigames/HintHand.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 
 using namespaceWz::WzUtility;
 
@@ -21,6 +22,7 @@ constexpr char BIRD_SOUND[] = "MiniGames/Sounds/Superman/bird.mp3";
 constexpr char BELL_SOUND[] = "MiniGames/Sounds/Superman/clock.mp3";
 constexpr char PLANE_SOUND[] = "MiniGames/Sounds/Superman/plane.mp3";
 
+constexpr char BACKGROUND[] = "MiniGames/SuperMan/superman_BJ.jpg";
 /// Three of each kind: the bells' frames, then the birds' and the planes' movements.
 constexpr const char* GEARS_LIST[] = {"bell_1.png", "bell_2.png", "bell_3.png", "Bird1", "Bird2",
                                       "Bird3",      "Plane1",     "Plane2",     "Plane3"};
@@ -122,9 +124,13 @@ bool SuperMan::init() {
     return true;
 }
 
+void SuperMan::prefetch() {
+    TextureCache::get().addImageAsync(BACKGROUND);
+}
+
 bool SuperMan::initBackground() {
     for (Ptr<Sprite>* copy : {&_bgLeft, &_bgRight}) {
-        *copy = Sprite::create("MiniGames/SuperMan/superman_BJ.jpg");
+        *copy = Sprite::create(BACKGROUND);
         if (!*copy) return false;
         addToBgLayer(*copy, 0, 0);
     }

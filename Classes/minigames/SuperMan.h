@@ -14,6 +14,8 @@ public:
     enum Category : uint32_t { HERO = 1, TOP = 2, PLANE = 4, BELL = 8, BIRD = 16, GROUND = 32 };
 
     static SuperMan* create();
+    /// Reads the background on the loader's thread, for a game that starts without a fade.
+    static void prefetch();
 
     SuperMan();
     bool init() override;

@@ -121,9 +121,15 @@ Texture* TextureCache::addImage(const std::string& path) {
         loading == _loading.end() ? nullptr : loading->second.lock();
     if (background && background->canStandIn(_eager)) return finish(*background);
 
-    Load load(path, _eager);
+    const bool readsAhead = _eager && _readingAhead > 0;
+    Load load(path, _eager && !readsAhead);
     load.read();
-    return finish(load);
+    Texture* texture = finish(load);
+    if (texture && readsAhead) {
+        _forScenes.insert(path);
+        addImageAsync(path);
+    }
+    return texture;
 }
 
 void TextureCache::addImageAsync(const std::string& path, Ref* owner, Callback callback) {

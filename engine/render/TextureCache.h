@@ -27,6 +27,17 @@ public:
 
     static TextureCache& get();
 
+    /// While one lives, `addImage` reads at once only the header of a picture that it loads, and
+    /// its pixels on the loader's thread, to be kept until shown. For a scene that is built a while
+    /// before it shows, as behind a fade.
+    class ReadingAhead {
+    public:
+        ReadingAhead() { ++get()._readingAhead; }
+        ~ReadingAhead() { --get()._readingAhead; }
+        ReadingAhead(const ReadingAhead&) = delete;
+        ReadingAhead& operator=(const ReadingAhead&) = delete;
+    };
+
     /// Loads the picture unless it is cached. Null, and an error line, when that fails.
     Texture* addImage(const std::string& path);
     /// Loads on the loader's thread and calls back in a later step, even for a cached picture, in
@@ -58,6 +69,7 @@ private:
     /// Those loaded in the background for a scene that waits for them.
     std::set<std::string> _forScenes;
     bool _eager = false;
+    int _readingAhead = 0;
 };
 
 }  // namespace engine

@@ -17,32 +17,35 @@ namespace {
 constexpr int FIREWORKS_Z = 100;
 constexpr float SECONDS_BEFORE_MAP = 2;
 
-/// For the scene, so that it is kept until shown.
+/// For the scene, so that it is kept until shown. One that is still loaded counts as in use, so
+/// that the others make room elsewhere as they come back.
 void refetch(const std::string& picture, Ref& scene) {
-    const Texture* texture = TextureCache::get().find(picture);
-    if (texture && !texture->isUploaded()) TextureCache::get().addImageAsync(picture, &scene);
+    if (TextureCache::get().find(picture)) TextureCache::get().addImageAsync(picture, &scene);
 }
 
 /// What the node and those below it show and have given up to make room, in the background.
-void refetchShown(const Node& node, Ref& scene) {
+void refetchShown(const Node& node, CustomLevelLayer& last) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->getTexture()) {
-        refetch(sprite->getTexture()->getName(), scene);
+        refetch(sprite->getTexture()->getName(), last);
     }
     if (const auto* armature = dynamic_cast<const Armature*>(&node)) {
         if (const auto skeleton = ArmatureStore::find(armature->getSkeletonName())) {
             for (const auto& sheet : skeleton->sheets) {
-                refetch(SpriteSheet::picturePathOf(sheet), scene);
+                refetch(SpriteSheet::picturePathOf(sheet), last);
             }
         }
     }
-    for (const Node* child : node.getChildren()) refetchShown(*child, scene);
+    for (const Node* child : node.getChildren()) refetchShown(*child, last);
 }
 
-/// The scene that the level ends in holds its first scene too.
-Node& sceneOf(Node& node) {
-    Node* top = &node;
+/// The running scene holds the level's scenes in their order, the later ones hidden as they end.
+const Node& firstSceneOf(const Node& last) {
+    const Node* top = &last;
     while (top->getParent()) top = top->getParent();
-    return *top;
+    for (const Node* child : top->getChildren()) {
+        if (dynamic_cast<const CustomLevelLayer*>(child)) return *child;
+    }
+    return last;
 }
 
 }  // namespace
@@ -64,9 +67,11 @@ void announceLevelEnd(CustomLevelLayer& last, float delay) {
 
 void prepareCelebration(CustomLevelLayer& last) {
     // Loaded first and shown last, the fireworks have most likely made room long ago, and so may
-    // have the first scene's patient, beneath the later ones.
-    namespaceWz::WzFireworks::loadFinish();
-    refetchShown(sceneOf(last), last);
+    // have the first scene's patient, beneath the later ones. As they come back they may push it
+    // out again, so it is read after them.
+    namespaceWz::WzFireworks::loadFinish([scene = Weak<CustomLevelLayer>(&last)] {
+        if (scene) refetchShown(firstSceneOf(*scene), *scene);
+    });
 }
 
 void celebrate(CustomLevelLayer& root, Armature* patient, const std::string& movement) {

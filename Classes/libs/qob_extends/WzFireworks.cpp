@@ -32,10 +32,13 @@ constexpr float RAY_ANGLE = -360.0f / RAYS;
 constexpr float RAY_DELAY = 0.05f;
 constexpr float LEVEL_UP_SCALE = 1.5f;
 
-void loadSheet(const std::string& stem) {
-    TextureCache::get().addImageAsync(stem + ".png", nullptr, [stem](Texture* texture) {
-        if (texture) SpriteFrameCache::get().addSheet(stem + ".plist");
-    });
+void loadSheet(const std::string& stem, std::function<void()> loaded = {}) {
+    TextureCache::get().addImageAsync(stem + ".png", nullptr,
+                                      [stem, loaded = std::move(loaded)](Texture* texture) {
+                                          if (texture)
+                                              SpriteFrameCache::get().addSheet(stem + ".plist");
+                                          if (loaded) loaded();
+                                      });
 }
 
 Animation* numberedFrames(const char* prefix, int count, float secondsPerFrame, int loops = 1) {
@@ -63,8 +66,8 @@ Sprite* createBurst(Animation* animation, Vec2 position, float scale, float dela
 
 }  // namespace
 
-void WzFireworks::loadFinish() {
-    loadSheet("Levels/fireworks_1");
+void WzFireworks::loadFinish(std::function<void()> loaded) {
+    loadSheet("Levels/fireworks_1", std::move(loaded));
 }
 
 void WzFireworks::loadLevelUp() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Classes/Engine.h"
 
 namespace namespaceWz {
@@ -8,8 +10,8 @@ namespace namespaceWz {
 class WzFireworks : public Layer {
 public:
     /// These load the frames in the background, and must have finished before the matching
-    /// `create`, which otherwise answers null.
-    static void loadFinish();
+    /// `create`, which otherwise answers null. `loaded` is called once they are in.
+    static void loadFinish(std::function<void()> loaded = {});
     static void loadLevelUp();
 
     /// For a finished level. It plays its own sound, at once.

@@ -221,6 +221,26 @@ TEST_F(CachesTest, LoadingAtOnceTakesWhatTheLoaderHasRead) {
     EXPECT_EQ(Texture::countAlive(), 1);
 }
 
+TEST_F(CachesTest, ReadingAheadMeasuresAtOnceAndUploadsInALaterStep) {
+    textures.setEager(true);
+    writePicture("a.png", picture({"GG"}));
+    writePicture("b.png", picture({"G"}));
+    capture();  // Opens the GL context.
+    Texture* a = nullptr;
+    {
+        const TextureCache::ReadingAhead behindAFade;
+        a = textures.addImage("a.png");
+    }
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->getSize(), Size(20, 10));
+    EXPECT_FALSE(a->isUploaded());
+    step();
+    EXPECT_TRUE(a->isUploaded());
+    EXPECT_EQ(colorOf(SpriteFrame::createWithTexture(a)), GREEN);
+    // Outside the scope a picture is uploaded as it is loaded.
+    EXPECT_TRUE(textures.addImage("b.png")->isUploaded());
+}
+
 TEST_F(CachesTest, SheetAddedLastWinsASharedNameAndEachSheetKeepsItsOwn) {
     writeSheet("one/images", {{"light.png", RED}});
     writeSheet("two/images", {{"light.png", GREEN}});
