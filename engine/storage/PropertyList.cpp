@@ -2,7 +2,11 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
+#include <mutex>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Format.h"
@@ -66,14 +70,10 @@ private:
     }
 };
 
-}  // namespace
-
-Value readPropertyList(const std::string& path) {
-    const auto bytes = Files::readOrLog(path);
-    if (!bytes) return {};
-
+/// Null, and the problem, when it is malformed.
+Value parse(const std::string& bytes, std::string& problem) {
     tinyxml2::XMLDocument document;
-    document.Parse(bytes->data(), bytes->size());
+    document.Parse(bytes.data(), bytes.size());
     const XMLElement* list = document.FirstChildElement("plist");
     const XMLElement* root = list ? list->FirstChildElement() : nullptr;
 
@@ -82,10 +82,60 @@ Value readPropertyList(const std::string& path) {
     if (document.Error()) reader.problem = document.ErrorStr();
     else if (!root) reader.problem = "it is no property list";
     else value = reader.read(*root);
+    problem = reader.problem;
+    return problem.empty() ? value : Value();
+}
 
-    if (reader.problem.empty()) return value;
-    logError("%s: %s", path.c_str(), reader.problem.c_str());
-    return {};
+/// Most lists are read again and again: every layout reads the sheets of the user interface, and
+/// every scene its own each time it is built. The last few are kept with the bytes that they were
+/// read from, so that a file that has changed is read again.
+class Kept {
+public:
+    std::optional<Value> find(const std::string& file, const std::string& bytes) {
+        const std::scoped_lock lock(_mutex);
+        const auto found = std::ranges::find_if(
+            _lists, [&](const List& list) { return list.file == file && list.bytes == bytes; });
+        if (found == _lists.end()) return std::nullopt;
+        std::rotate(found, found + 1, _lists.end());
+        return _lists.back().value;
+    }
+
+    void add(std::string file, std::string bytes, Value value) {
+        const std::scoped_lock lock(_mutex);
+        if (_lists.size() == MOST_LISTS) _lists.pop_front();
+        _lists.push_back({std::move(file), std::move(bytes), std::move(value)});
+    }
+
+private:
+    static constexpr size_t MOST_LISTS = 16;
+
+    struct List {
+        std::string file;
+        std::string bytes;
+        Value value;
+    };
+
+    std::mutex _mutex;
+    std::deque<List> _lists;  ///< The one used last at the back.
+};
+
+}  // namespace
+
+Value readPropertyList(const std::string& path) {
+    const auto bytes = Files::readOrLog(path);
+    if (!bytes) return {};
+    static Kept kept;
+    const std::string file = Files::fullPath(path);
+    if (auto value = kept.find(file, *bytes)) return *value;
+
+    std::string problem;
+    Value value = parse(*bytes, problem);
+    if (!problem.empty()) {
+        logError("%s: %s", path.c_str(), problem.c_str());
+        return {};
+    }
+    kept.add(file, *bytes, value);
+    return value;
 }
 
 }  // namespace engine
