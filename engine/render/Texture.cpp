@@ -53,7 +53,11 @@ Texture::~Texture() {
 }
 
 void Texture::unload(Source source) {
-    if (_handle && GlContext::isOpen()) glDeleteTextures(1, &_handle);
+    if (_handle && GlContext::isOpen()) {
+        const double start = threadSeconds();
+        glDeleteTextures(1, &_handle);
+        secondsInDriver += threadSeconds() - start;
+    }
     _handle = 0;
     _appliedSmooth.reset();
     _source = std::move(source);
