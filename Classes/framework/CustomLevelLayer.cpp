@@ -106,8 +106,8 @@ void CustomLevelLayer::loadResourcesAsync() {
     addSheetAsync("Levels/universal_images");
     addSheetAsync("Levels/ui_tools");
     addSheetAsync("Levels/unlock_tools");
-    // Every HUD's layout needs these.
-    for (const char* picture : {"UI/Wardel_Ui0.png", "UI/Wardel_Ui1.png"}) {
+    // Every HUD's layout needs these, and the unlock popups the figures of their prices.
+    for (const char* picture : {"UI/Wardel_Ui0.png", "UI/Wardel_Ui1.png", "fonts/price.png"}) {
         TextureCache::get().addImageAsync(picture, this);
     }
 }
