@@ -10,6 +10,7 @@
 #include "Classes/libs/qob_extends/WzFireworks.h"
 #include "engine/core/Notifications.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/ArmatureStore.h"
 
@@ -129,6 +130,7 @@ void CustomLevelLayer::addImageAsync(const std::string& path,
 }
 
 void CustomLevelLayer::addSheetAsync(const std::string& stem) {
+    SpriteSheet::readListAhead(stem + ".plist");
     addImageAsync(stem + ".png", [stem](Texture* texture) {
         if (texture) SpriteFrameCache::get().addSheet(stem + ".plist");
     });

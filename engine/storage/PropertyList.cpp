@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -87,55 +88,74 @@ Value parse(const std::string& bytes, std::string& problem) {
 }
 
 /// Most lists are read again and again: every layout reads the sheets of the user interface, and
-/// every scene its own each time it is built. The last few are kept with the bytes that they were
-/// read from, so that a file that has changed is read again.
+/// every scene its own each time it is built. The last few are kept with a digest of the bytes
+/// that they were read from, so that a file that has changed is read again.
 class Kept {
 public:
+    static Kept& get() {
+        static Kept kept;
+        return kept;
+    }
+
     std::optional<Value> find(const std::string& file, const std::string& bytes) {
+        const size_t digest = digestOf(bytes);
         const std::scoped_lock lock(_mutex);
-        const auto found = std::ranges::find_if(
-            _lists, [&](const List& list) { return list.file == file && list.bytes == bytes; });
+        const auto found = std::ranges::find_if(_lists, [&](const List& list) {
+            return list.file == file && list.size == bytes.size() && list.digest == digest;
+        });
         if (found == _lists.end()) return std::nullopt;
         std::rotate(found, found + 1, _lists.end());
         return _lists.back().value;
     }
 
-    void add(std::string file, std::string bytes, Value value) {
+    void add(std::string file, const std::string& bytes, Value value) {
+        const size_t digest = digestOf(bytes);
         const std::scoped_lock lock(_mutex);
         if (_lists.size() == MOST_LISTS) _lists.pop_front();
-        _lists.push_back({std::move(file), std::move(bytes), std::move(value)});
+        _lists.push_back({std::move(file), bytes.size(), digest, std::move(value)});
     }
 
 private:
-    static constexpr size_t MOST_LISTS = 16;
+    /// About what a scene, its popups and the map in between read.
+    static constexpr size_t MOST_LISTS = 32;
 
     struct List {
         std::string file;
-        std::string bytes;
+        size_t size;
+        size_t digest;
         Value value;
     };
+
+    static size_t digestOf(const std::string& bytes) { return std::hash<std::string>{}(bytes); }
 
     std::mutex _mutex;
     std::deque<List> _lists;  ///< The one used last at the back.
 };
 
+/// Null, and the problem, when it can't be read.
+Value readKept(const std::string& path, std::string& problem) {
+    const auto bytes = Files::read(path, &problem);
+    if (!bytes) return {};
+    const std::string file = Files::fullPath(path);
+    if (auto value = Kept::get().find(file, *bytes)) return *value;
+    Value value = parse(*bytes, problem);
+    if (problem.empty()) Kept::get().add(file, *bytes, value);
+    return value;
+}
+
 }  // namespace
 
 Value readPropertyList(const std::string& path) {
-    const auto bytes = Files::readOrLog(path);
-    if (!bytes) return {};
-    static Kept kept;
-    const std::string file = Files::fullPath(path);
-    if (auto value = kept.find(file, *bytes)) return *value;
-
     std::string problem;
-    Value value = parse(*bytes, problem);
-    if (!problem.empty()) {
-        logError("%s: %s", path.c_str(), problem.c_str());
-        return {};
-    }
-    kept.add(file, *bytes, value);
-    return value;
+    Value value = readKept(path, problem);
+    if (problem.empty()) return value;
+    logError("%s: %s", path.c_str(), problem.c_str());
+    return {};
+}
+
+void readPropertyListAhead(const std::string& path) {
+    std::string problem;
+    readKept(path, problem);
 }
 
 }  // namespace engine
