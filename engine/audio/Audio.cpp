@@ -143,6 +143,11 @@ struct Audio::State {
 
     enum class Effect { Missing, Decoding, Ready };
 
+    struct Decoded {
+        Loaded<Mix_Chunk> chunk;
+        std::string problem;
+    };
+
     /// An effect that is not ready is decoded on the loader's thread, since that takes longer than
     /// a frame for all but the shortest.
     Effect findOrDecodeEffect(const std::string& path) {
@@ -158,20 +163,27 @@ struct Audio::State {
             return Effect::Ready;
         }
         decoding.insert(path);
-        auto decoded = std::make_shared<Mix_Chunk*>(nullptr);
+        // Shared, so that it is freed also when its completion is dropped.
+        auto decoded = std::make_shared<Decoded>();
         Background::run(
-            [decoded, file = Files::fullPath(path)] { *decoded = readEffect(file.c_str()); },
+            [decoded, file = Files::fullPath(path)] {
+                if (Mix_Chunk* chunk = readEffect(file.c_str())) {
+                    decoded->chunk.reset(chunk, Mix_FreeChunk);
+                    return;
+                }
+                decoded->problem = Mix_GetError();
+                SDL_TLSCleanup();  // The error is kept for each thread, and this one is not SDL's.
+            },
             [this, decoded, path, opening = openings] {
-                Loaded<Mix_Chunk> chunk;
-                if (*decoded) chunk.reset(*decoded, Mix_FreeChunk);
-                if (opening == openings) takeDecoded(path, std::move(chunk));
+                if (opening == openings) takeDecoded(path, std::move(*decoded));
             });
         return Effect::Decoding;
     }
 
-    void takeDecoded(const std::string& path, Loaded<Mix_Chunk> chunk) {
+    void takeDecoded(const std::string& path, Decoded decoded) {
         decoding.erase(path);
-        if (!chunk) logError("%s: %s", path.c_str(), Mix_GetError());
+        const Loaded<Mix_Chunk> chunk = std::move(decoded.chunk);
+        if (!chunk) logError("%s: %s", path.c_str(), decoded.problem.c_str());
         else {
             makeRoomForEffect();
             effects[path] = chunk;
