@@ -2,17 +2,13 @@
 
 #include <tinyxml2.h>
 
-#include <algorithm>
 #include <cmath>
-#include <deque>
-#include <functional>
-#include <mutex>
-#include <optional>
 #include <string_view>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/KeptValues.h"
 
 namespace engine {
 namespace {
@@ -88,59 +84,17 @@ Value parse(const std::string& bytes, std::string& problem) {
 }
 
 /// Most lists are read again and again: every layout reads the sheets of the user interface, and
-/// every scene its own each time it is built. The last few are kept with a digest of the bytes
-/// that they were read from, so that a file that has changed is read again.
-class Kept {
-public:
-    static Kept& get() {
-        static Kept kept;
-        return kept;
-    }
-
-    std::optional<Value> find(const std::string& file, const std::string& bytes) {
-        const size_t digest = digestOf(bytes);
-        const std::scoped_lock lock(_mutex);
-        const auto found = std::ranges::find_if(_lists, [&](const List& list) {
-            return list.file == file && list.size == bytes.size() && list.digest == digest;
-        });
-        if (found == _lists.end()) return std::nullopt;
-        std::rotate(found, found + 1, _lists.end());
-        return _lists.back().value;
-    }
-
-    void add(std::string file, const std::string& bytes, Value value) {
-        const size_t digest = digestOf(bytes);
-        const std::scoped_lock lock(_mutex);
-        if (_lists.size() == MOST_LISTS) _lists.pop_front();
-        _lists.push_back({std::move(file), bytes.size(), digest, std::move(value)});
-    }
-
-private:
-    /// About what a scene, its popups and the map in between read.
-    static constexpr size_t MOST_LISTS = 32;
-
-    struct List {
-        std::string file;
-        size_t size;
-        size_t digest;
-        Value value;
-    };
-
-    static size_t digestOf(const std::string& bytes) { return std::hash<std::string>{}(bytes); }
-
-    std::mutex _mutex;
-    std::deque<List> _lists;  ///< The one used last at the back.
-};
+/// every scene its own each time it is built. About as many as a scene, its popups and the map in
+/// between read are kept.
+KeptValues& kept() {
+    static KeptValues lists(32);
+    return lists;
+}
 
 /// Null, and the problem, when it can't be read.
 Value readKept(const std::string& path, std::string& problem) {
     const auto bytes = Files::read(path, &problem);
-    if (!bytes) return {};
-    const std::string file = Files::fullPath(path);
-    if (auto value = Kept::get().find(file, *bytes)) return *value;
-    Value value = parse(*bytes, problem);
-    if (problem.empty()) Kept::get().add(file, *bytes, value);
-    return value;
+    return bytes ? kept().parsed(path, *bytes, problem, parse) : Value();
 }
 
 }  // namespace
