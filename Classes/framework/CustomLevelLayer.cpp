@@ -10,6 +10,7 @@
 #include "Classes/libs/qob_extends/WzFireworks.h"
 #include "engine/core/Notifications.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/ArmatureStore.h"
 
@@ -106,8 +107,8 @@ void CustomLevelLayer::loadResourcesAsync() {
     addSheetAsync("Levels/universal_images");
     addSheetAsync("Levels/ui_tools");
     addSheetAsync("Levels/unlock_tools");
-    // Every HUD's layout needs these.
-    for (const char* picture : {"UI/Wardel_Ui0.png", "UI/Wardel_Ui1.png"}) {
+    // Every HUD's layout needs these, and the unlock popups the figures of their prices.
+    for (const char* picture : {"UI/Wardel_Ui0.png", "UI/Wardel_Ui1.png", "fonts/price.png"}) {
         TextureCache::get().addImageAsync(picture, this);
     }
 }
@@ -129,6 +130,7 @@ void CustomLevelLayer::addImageAsync(const std::string& path,
 }
 
 void CustomLevelLayer::addSheetAsync(const std::string& stem) {
+    SpriteSheet::readListAhead(stem + ".plist");
     addImageAsync(stem + ".png", [stem](Texture* texture) {
         if (texture) SpriteFrameCache::get().addSheet(stem + ".plist");
     });

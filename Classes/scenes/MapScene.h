@@ -73,7 +73,7 @@ private:
     void move();
     void moveStep();
     void arrive();
-    void go2StoryScene() const;
+    void go2StoryScene();
 
     // map/Hud.cpp
     void initUI();

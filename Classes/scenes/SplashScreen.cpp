@@ -4,6 +4,7 @@
 #include "Classes/VisibleRect.h"
 #include "Classes/platform_bridges/AdsManager.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/ArmatureStore.h"
 
@@ -88,6 +89,7 @@ void SplashScreen::loadImageAsync(const std::string& image, const std::string& p
                                   TextureResType type) {
     if (image.empty()) return;
     startLoad();
+    if (type == TextureResType::PLIST) SpriteSheet::readListAhead(plist);
     TextureCache::get().addImageAsync(image, this, [this, plist, type](Texture* texture) {
         if (texture && type == TextureResType::PLIST) SpriteFrameCache::get().addSheet(plist);
         --_totalLoadNumber;

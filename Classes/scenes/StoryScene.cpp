@@ -1,6 +1,7 @@
 #include "Classes/scenes/StoryScene.h"
 
 #include "Classes/AdapterScreen.h"
+#include "Classes/AppScenes.h"
 #include "Classes/AudioHelper.h"
 #include "Classes/framework/CustomLevelLayer.h"
 #include "Classes/libs/qob_extends/WzUtility.h"
@@ -53,6 +54,9 @@ bool StoryScene::init(unsigned levelIndex) {
         addPatient(picture);
         addContinueButton(picture);
     }
+    // The level shows it while it loads; read now, and held through the purge before the level.
+    TextureCache::get().addImageAsync(appScenes::LOADING_PICTURE, this,
+                                      [this](Texture* picture) { _loadingPicture = picture; });
     scheduleOnce("StoryScene::loadLevelRes", LOAD_LEVEL_AT, [this](float) { loadLevelRes(); });
     scheduleOnce(HAND_OVER_TIMER, HAND_OVER_AT, [this](float) { change2LevelScene(); });
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/libs/qob_extends/XkLayer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 
@@ -30,5 +31,6 @@ private:
     int _levelIndex = 0;
     int _modelIndex = 0;
     Ptr<CustomLevelLayer> _levelLayer;  ///< Held until it is handed over.
+    Ptr<Texture> _loadingPicture;
     Weak<Button> _continueButton;
 };

@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
+#include <set>
 #include <tuple>
 
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
@@ -31,6 +34,8 @@ struct Channel {
     Loaded<Mix_Chunk> chunk;  // Keeps an effect that is unloaded while it plays.
     bool loops = false;
     bool paused = false;
+    /// Its effect is being decoded, and starts when it is.
+    bool waits = false;
 };
 
 int mixerVolume(float volume) {
@@ -61,6 +66,10 @@ struct Audio::State {
     enum class Device { Closed, Open, Asleep, Missing } device = Device::Closed;
     std::map<std::string, Loaded<Mix_Chunk>> effects;
     std::map<std::string, Loaded<Mix_Music>> pieces;
+    /// The effects that the loader's thread is decoding.
+    std::set<std::string> decoding;
+    /// Counts the times the device was given back, which makes what was decoded before useless.
+    unsigned openings = 0;
     std::array<Channel, CHANNELS> channels;
     unsigned lastId = 0;
     float effectsVolume = 1;
@@ -84,6 +93,8 @@ struct Audio::State {
             return;
         }
         device = Device::Open;
+        // The decoders open on first use; here, so that the loader's thread finds them open.
+        Mix_Init(MIX_INIT_MP3);
         Mix_AllocateChannels(CHANNELS);
         applyVolumes();
     }
@@ -91,6 +102,8 @@ struct Audio::State {
     void release() {
         for (Channel& channel : channels) channel.chunk = nullptr;
         effects.clear();
+        decoding.clear();
+        ++openings;
         pieces.clear();
         if (!isOpen()) return;
         Mix_CloseAudio();
@@ -121,8 +134,71 @@ struct Audio::State {
         return nullptr;
     }
     const Loaded<Mix_Chunk>* loadEffect(const std::string& path) {
-        if (!effects.contains(path) && countEffectBytes() > MOST_EFFECT_BYTES) effects.clear();
+        if (!effects.contains(path)) makeRoomForEffect();
         return load(effects, path, readEffect, Mix_FreeChunk);
+    }
+    void makeRoomForEffect() {
+        if (countEffectBytes() > MOST_EFFECT_BYTES) effects.clear();
+    }
+
+    enum class Effect { Missing, Decoding, Ready };
+
+    struct Decoded {
+        Loaded<Mix_Chunk> chunk;
+        std::string problem;
+    };
+
+    /// An effect that is not ready is decoded on the loader's thread, since that takes longer than
+    /// a frame for all but the shortest.
+    Effect findOrDecodeEffect(const std::string& path) {
+        if (effects.contains(path)) return Effect::Ready;
+        if (decoding.contains(path)) return Effect::Decoding;
+        open();
+        if (!Files::exists(path)) {
+            logError("%s: no such sound", path.c_str());
+            return Effect::Missing;
+        }
+        if (!isOpen()) {
+            effects[path] = nullptr;
+            return Effect::Ready;
+        }
+        decoding.insert(path);
+        // Shared, so that it is freed also when its completion is dropped.
+        auto decoded = std::make_shared<Decoded>();
+        Background::run(
+            [decoded, file = Files::fullPath(path)] {
+                if (Mix_Chunk* chunk = readEffect(file.c_str())) {
+                    decoded->chunk.reset(chunk, Mix_FreeChunk);
+                    return;
+                }
+                decoded->problem = Mix_GetError();
+                SDL_TLSCleanup();  // The error is kept for each thread, and this one is not SDL's.
+            },
+            [this, decoded, path, opening = openings] {
+                if (opening == openings) takeDecoded(path, std::move(*decoded));
+            });
+        return Effect::Decoding;
+    }
+
+    void takeDecoded(const std::string& path, Decoded decoded) {
+        decoding.erase(path);
+        const Loaded<Mix_Chunk> chunk = std::move(decoded.chunk);
+        if (!chunk) logError("%s: %s", path.c_str(), decoded.problem.c_str());
+        else {
+            makeRoomForEffect();
+            effects[path] = chunk;
+        }
+        for (Channel& channel : channels) {
+            if (!channel.waits || channel.path != path) continue;
+            if (!chunk) {
+                channel = {};
+                continue;
+            }
+            channel.waits = false;
+            channel.chunk = chunk;
+            Mix_PlayChannel(numberOf(channel), chunk.get(), channel.loops ? -1 : 0);
+            if (channel.paused) Mix_Pause(numberOf(channel));
+        }
     }
     size_t countEffectBytes() const {
         size_t bytes = 0;
@@ -140,8 +216,8 @@ struct Audio::State {
     /// A free channel, else a paused one, else the oldest effect's; loops go last.
     Channel& leastNeededChannel() {
         return *std::ranges::min_element(channels, {}, [this](const Channel& channel) {
-            const bool busy =
-                channel.id != 0 && (channel.loops || (isOpen() && Mix_Playing(numberOf(channel))));
+            const bool busy = channel.id != 0 && (channel.loops || channel.waits ||
+                                                  (isOpen() && Mix_Playing(numberOf(channel))));
             return std::tuple(busy, busy && !channel.paused, busy && channel.loops, channel.id);
         });
     }
@@ -160,6 +236,7 @@ struct Audio::State {
         const auto* chunk = loadEffect(channel.path);
         if (!chunk || !isOpen()) return;
         channel.chunk = *chunk;
+        channel.waits = false;
         Mix_PlayChannel(numberOf(channel), chunk->get(), -1);
         setPaused(channel, channel.paused);
     }
@@ -187,13 +264,17 @@ Audio::Audio() : _state(std::make_unique<State>()) {}
 Audio::~Audio() = default;
 
 unsigned Audio::playEffect(const std::string& path, bool loop) {
-    const auto* chunk = _state->loadEffect(path);
-    if (!chunk) return 0;
+    const auto effect = _state->findOrDecodeEffect(path);
+    if (effect == State::Effect::Missing) return 0;
 
     Channel& channel = _state->leastNeededChannel();
     _state->stop(channel);
-    channel = {++_state->lastId, path, *chunk, loop};
-    if (_state->isOpen()) Mix_PlayChannel(_state->numberOf(channel), chunk->get(), loop ? -1 : 0);
+    const bool isReady = effect == State::Effect::Ready;
+    const Loaded<Mix_Chunk> chunk = isReady ? _state->effects[path] : nullptr;
+    channel = {++_state->lastId, path, chunk, loop, false, !isReady};
+    if (isReady && _state->isOpen()) {
+        Mix_PlayChannel(_state->numberOf(channel), chunk.get(), loop ? -1 : 0);
+    }
     if (_state->observer) _state->observer(path);
     return channel.id;
 }
@@ -225,7 +306,7 @@ void Audio::pauseAllEffects() {
 }
 
 void Audio::preloadEffect(const std::string& path) {
-    _state->loadEffect(path);
+    _state->findOrDecodeEffect(path);
 }
 
 void Audio::unloadEffect(const std::string& path) {

@@ -2,9 +2,11 @@
 
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -66,6 +68,50 @@ private:
     std::thread _thread;
 };
 
+/// Destroys what it is given on its own thread, which never waits for the loader's work.
+class Disposer {
+public:
+    ~Disposer() { stop(); }
+
+    void add(std::shared_ptr<void> garbage) {
+        const std::lock_guard lock(_mutex);
+        _garbage.push_back(std::move(garbage));
+        if (!_thread.joinable()) _thread = std::thread([this] { loop(); });
+        _changed.notify_all();
+    }
+
+    void stop() {
+        if (!_thread.joinable()) return;
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _changed.notify_all();
+        _thread.join();
+        _garbage.clear();
+        _stopping = false;
+    }
+
+private:
+    void loop() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _changed.wait(lock, [this] { return _stopping || !_garbage.empty(); });
+            if (_stopping) return;
+            std::vector<std::shared_ptr<void>> garbage = std::exchange(_garbage, {});
+            lock.unlock();
+            garbage.clear();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::vector<std::shared_ptr<void>> _garbage;
+    bool _stopping = false;
+    std::thread _thread;
+};
+
 Worker& worker() {
     static Worker instance;
     return instance;
@@ -83,6 +129,11 @@ bool waitsForWork = false;
 void Background::run(Work work, Completion completion) {
     completions().push_back(std::move(completion));
     worker().add(std::move(work));
+}
+
+void Background::dispose(std::shared_ptr<void> garbage) {
+    static Disposer disposer;
+    disposer.add(std::move(garbage));
 }
 
 void Background::deliver() {

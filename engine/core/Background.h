@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace engine {
 
@@ -14,6 +15,10 @@ public:
     /// Completions keep the order of their requests. Only `completion` may hold handles to `Ref`s;
     /// the two share their result through a `std::shared_ptr`.
     static void run(Work work, Completion completion);
+
+    /// Destroys it soon on another thread, one that does not wait for the loader's work: giving
+    /// back the memory of a large picture takes a while too.
+    static void dispose(std::shared_ptr<void> garbage);
 
     /// Runs the completions that are due. The director does this in each step.
     static void deliver();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Files.h"
@@ -65,6 +66,10 @@ SpriteSheet* SpriteSheet::load(const std::string& listPath) {
     if (sheet) sheet->keepUntilStepEnds();
     else sheet = readSheet(listPath);
     return sheet;
+}
+
+void SpriteSheet::readListAhead(const std::string& listPath) {
+    Background::run([listPath] { readPropertyListAhead(listPath); }, {});
 }
 
 std::string SpriteSheet::picturePathOf(const std::string& listPath) {

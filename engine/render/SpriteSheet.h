@@ -19,6 +19,9 @@ public:
     static SpriteSheet* load(const std::string& listPath);
     /// The picture that goes with a list, for loading it in the background beforehand.
     static std::string picturePathOf(const std::string& listPath);
+    /// Reads the list on the loader's thread, as its picture is about to be, so that `load` finds
+    /// it read.
+    static void readListAhead(const std::string& listPath);
 
     explicit SpriteSheet(Frames frames) : _frames(std::move(frames)) {}
 

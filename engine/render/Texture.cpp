@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <time.h>
 
+#include "engine/core/Background.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlContext.h"
@@ -53,7 +54,11 @@ Texture::~Texture() {
 }
 
 void Texture::unload(Source source) {
-    if (_handle && GlContext::isOpen()) glDeleteTextures(1, &_handle);
+    if (_handle && GlContext::isOpen()) {
+        const double start = threadSeconds();
+        glDeleteTextures(1, &_handle);
+        secondsInDriver += threadSeconds() - start;
+    }
     _handle = 0;
     _appliedSmooth.reset();
     _source = std::move(source);
@@ -96,7 +101,7 @@ bool Texture::bind() {
 }
 
 void Texture::upload() {
-    const std::optional<Image> image = std::exchange(_source, nullptr)();
+    std::optional<Image> image = std::exchange(_source, nullptr)();
     if (!image) return;
     if (!fitsGraphicsCard(*image)) {
         logError("Cannot show %s: it is too large for the graphics card", _name.c_str());
@@ -115,6 +120,7 @@ void Texture::upload() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->getWidth(), image->getHeight(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, image->pixels().data());
     secondsInDriver += threadSeconds() - start;
+    Background::dispose(std::make_shared<Image>(std::move(*image)));
 }
 
 }  // namespace engine

@@ -56,8 +56,8 @@ public:
     /// How many textures exist, and the bytes that they take once uploaded.
     static int countAlive();
     static size_t countBytes();
-    /// The processor time that the GL driver has taken to receive pictures, on the thread that
-    /// uploads them, so that a benchmark can tell it from the game's own work.
+    /// The processor time that the GL driver has taken to receive pictures and to free them, on
+    /// the thread that uploads them, so that a benchmark can tell it from the game's own work.
     static double countSecondsInDriver();
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonReader.h"
+#include "engine/storage/PropertyList.h"
 
 namespace engine {
 namespace {
@@ -86,11 +87,18 @@ void ArmatureStore::addAsync(const std::string& path, Ref* owner, Completion com
         return;
     }
     auto result = std::make_shared<std::unique_ptr<SkeletonData>>();
-    Background::run([result, path] { *result = readSkeleton(path); },
-                    [result, load] {
-                        load->skeleton = std::move(*result);
-                        carryOn(load);
-                    });
+    Background::run(
+        [result, path] {
+            *result = readSkeleton(path);
+            // Its sheets are loaded on the main thread, when its pictures are in.
+            if (*result) {
+                for (const std::string& sheet : (*result)->sheets) readPropertyListAhead(sheet);
+            }
+        },
+        [result, load] {
+            load->skeleton = std::move(*result);
+            carryOn(load);
+        });
 }
 
 void ArmatureStore::remove(const std::string& path) {

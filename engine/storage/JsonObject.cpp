@@ -6,6 +6,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/KeptValues.h"
 
 namespace engine {
 namespace {
@@ -46,6 +47,15 @@ Value parse(const std::string& text, std::string& problem) {
     }
 }
 
+/// Layouts are read each time their scene or popup is built. The few last that are small are
+/// kept; larger files, such as skeletons, are kept as what they describe.
+Value parseKept(const std::string& path, const std::string& text, std::string& problem) {
+    constexpr size_t LARGEST_KEPT = 16 * 1024;
+    static KeptValues kept(16);
+    return text.size() > LARGEST_KEPT ? parse(text, problem)
+                                      : kept.parsed(path, text, problem, parse);
+}
+
 }  // namespace
 
 JsonObject::JsonObject(Value value, std::string place, std::shared_ptr<std::string> problem)
@@ -54,7 +64,7 @@ JsonObject::JsonObject(Value value, std::string place, std::shared_ptr<std::stri
 JsonObject JsonObject::load(const std::string& path) {
     auto problem = std::make_shared<std::string>();
     Value top;
-    if (const auto text = Files::read(path, problem.get())) top = parse(*text, *problem);
+    if (const auto text = Files::read(path, problem.get())) top = parseKept(path, *text, *problem);
     if (problem->empty() && top.getType() != Value::Type::Map) *problem = "it is no JSON object";
     return {std::move(top), "", std::move(problem)};
 }

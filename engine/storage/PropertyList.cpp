@@ -8,6 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/KeptValues.h"
 
 namespace engine {
 namespace {
@@ -66,14 +67,10 @@ private:
     }
 };
 
-}  // namespace
-
-Value readPropertyList(const std::string& path) {
-    const auto bytes = Files::readOrLog(path);
-    if (!bytes) return {};
-
+/// Null, and the problem, when it is malformed.
+Value parse(const std::string& bytes, std::string& problem) {
     tinyxml2::XMLDocument document;
-    document.Parse(bytes->data(), bytes->size());
+    document.Parse(bytes.data(), bytes.size());
     const XMLElement* list = document.FirstChildElement("plist");
     const XMLElement* root = list ? list->FirstChildElement() : nullptr;
 
@@ -82,10 +79,37 @@ Value readPropertyList(const std::string& path) {
     if (document.Error()) reader.problem = document.ErrorStr();
     else if (!root) reader.problem = "it is no property list";
     else value = reader.read(*root);
+    problem = reader.problem;
+    return problem.empty() ? value : Value();
+}
 
-    if (reader.problem.empty()) return value;
-    logError("%s: %s", path.c_str(), reader.problem.c_str());
+/// Most lists are read again and again: every layout reads the sheets of the user interface, and
+/// every scene its own each time it is built. About as many as a scene, its popups and the map in
+/// between read are kept.
+KeptValues& kept() {
+    static KeptValues lists(32);
+    return lists;
+}
+
+/// Null, and the problem, when it can't be read.
+Value readKept(const std::string& path, std::string& problem) {
+    const auto bytes = Files::read(path, &problem);
+    return bytes ? kept().parsed(path, *bytes, problem, parse) : Value();
+}
+
+}  // namespace
+
+Value readPropertyList(const std::string& path) {
+    std::string problem;
+    Value value = readKept(path, problem);
+    if (problem.empty()) return value;
+    logError("%s: %s", path.c_str(), problem.c_str());
     return {};
+}
+
+void readPropertyListAhead(const std::string& path) {
+    std::string problem;
+    readKept(path, problem);
 }
 
 }  // namespace engine

@@ -26,6 +26,7 @@ constexpr const char* USAGE = R"(Plays the real game without a window.
   --model N      the patient, 1 to 4 (1)
   --seed N       the random seed (1)
   --runs N       for bench: each step counts with the fastest of so many runs (3)
+  --slowest N    for bench: list the N slowest steps of each scene over its budget
   --shots DIR    save a picture of each step there
 )";
 
@@ -48,6 +49,9 @@ bool readOption(const std::string& name, const char* value, Options& options) {
                options.model <= 4;
     }
     if (name == "--runs") return std::sscanf(value, "%2d%c", &options.runs, &more) == 1;
+    if (name == "--slowest") {
+        return std::sscanf(value, "%3d%c", &options.slowest, &more) == 1 && options.slowest > 0;
+    }
     if (name == "--seed") return std::sscanf(value, "%u%c", &options.seed, &more) == 1;
     if (name == "--shots") options.shotFolder = value;
     return name == "--shots";
@@ -97,7 +101,7 @@ void list() {
 int bench(Request request) {
     if (request.tours.empty()) addTours("all", request);
     Runner runner(request.options);
-    Bench bench(runner, request.options.runs);
+    Bench bench(runner, request.options.runs, request.options.slowest);
     for (const TourDefinition* tour : request.tours) bench.play(*tour);
     bench.report();
     return runner.conclude();

@@ -5,6 +5,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/render/TextureCache.h"
 
 namespace namespaceWz {
@@ -33,6 +34,7 @@ constexpr float RAY_DELAY = 0.05f;
 constexpr float LEVEL_UP_SCALE = 1.5f;
 
 void loadSheet(const std::string& stem, std::function<void()> loaded = {}) {
+    SpriteSheet::readListAhead(stem + ".plist");
     TextureCache::get().addImageAsync(stem + ".png", nullptr,
                                       [stem, loaded = std::move(loaded)](Texture* texture) {
                                           if (texture)

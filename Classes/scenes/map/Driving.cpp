@@ -8,6 +8,8 @@
 #include "Classes/scenes/MapScene.h"
 #include "Classes/scenes/StoryScene.h"
 #include "Classes/scenes/map/MapCar.h"
+#include "engine/core/Background.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -127,7 +129,18 @@ void MapScene::arrive() {
     go2StoryScene();
 }
 
-void MapScene::go2StoryScene() const {
+/// The story's pictures take several frames to decode. They are read on the loader's thread, and
+/// the map stays until they are in.
+void MapScene::go2StoryScene() {
     if (_isFirstVisit) setEncString(saved::MAP_LEFT_FOR_LEVEL, saved::MARK_DONE);
-    Director::get().replaceScene(StoryScene::createScene(_targetLevel));
+    Ptr<Scene> story;
+    {
+        const TextureCache::ReadingAhead whileTheMapShows;
+        story = StoryScene::createScene(_targetLevel);
+    }
+    // Completions come in the order of their requests, so this one comes after the pictures'.
+    Background::run([] {},
+                    [map = Weak<MapScene>(this), story] {
+                        if (map && story) Director::get().replaceScene(story);
+                    });
 }

@@ -14,6 +14,7 @@
 #include "Classes/scenes/ShopScene.h"
 #include "Classes/scenes/SplashScreen.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 
@@ -53,6 +54,8 @@ void leaveForStartPage() {
 void openAlbum(Widget* icon) {
     icon->stopAllActions();
     icon->setRotation(0);
+    // Its pictures are read on the loader's thread during the fade.
+    const TextureCache::ReadingAhead behindTheFade;
     Director::get().pushScene(AlbumScene::createScene(true), destinations::FADE_SECONDS);
 }
 

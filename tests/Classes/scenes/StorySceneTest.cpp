@@ -75,9 +75,10 @@ TEST_F(Story, HandsOverOnceHoweverCloseThePressComesToTheTimer) {
 }
 
 TEST_F(Story, ReturnsToTheMapWhenTheLevelCannotBeMade) {
-    tell(NOSE_SURGERY);
+    // The story reads the level's loading picture as it begins.
     const std::string assets = Files::getAssetRoot();
     Files::setAssetRoot(tempFolder());
+    tell(NOSE_SURGERY);
     wait(0.4);
     Files::setAssetRoot(assets);
     EXPECT_FALSE(takeErrors().empty());

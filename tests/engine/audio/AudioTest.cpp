@@ -57,9 +57,17 @@ TEST_F(AudioTest, MusicAndLoopsOutlastASleep) {
 
 TEST_F(AudioTest, AMissingOrBrokenSoundIsOneErrorLine) {
     writeAsset("broken.mp3", "not a sound");
+    EXPECT_EQ(audio.playEffect("missing.mp3"), 0u);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("missing.mp3")));
+    // An effect is decoded on the loader's thread, so a broken one is found out in a later step;
+    // it then frees its channel.
+    audio.playEffect("broken.mp3", true);
+    audio.playEffect("broken.mp3", true);
+    step();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("broken.mp3")));
+    EXPECT_THAT(audio.getLoopingEffects(), ElementsAre());
+
     for (const char* path : {"missing.mp3", "broken.mp3"}) {
-        EXPECT_EQ(audio.playEffect(path), 0u);
-        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(path)));
         audio.playMusic(path, true);
         EXPECT_FALSE(audio.isMusicPlaying());
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(path)));

@@ -1,4 +1,6 @@
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <thread>
 
 #include "engine/core/Background.h"
@@ -105,6 +107,18 @@ TEST_F(Core, BackgroundWorkDoesNotHoldUpStepsAndCompletesInOrderOnTheMainThread)
     }
     step(5);
     EXPECT_TRUE(completed.empty());
+
+    // What is given away to be destroyed does not wait for the loader.
+    std::atomic<std::thread::id> destroyer;
+    Background::dispose(std::shared_ptr<int>(new int, [&](const int* garbage) {
+        delete garbage;
+        destroyer = std::this_thread::get_id();
+    }));
+    for (int wait = 0; wait < 200 && destroyer.load() == std::thread::id(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_NE(destroyer.load(), std::thread::id());
+    EXPECT_NE(destroyer.load(), mainThread);
 
     mayFinish = true;
     mayFinish.notify_all();

@@ -88,4 +88,11 @@ TEST_F(Storage, APropertyListIsReadWholeOrNotAtAll) {
     }
     EXPECT_TRUE(readPropertyList("missing.plist").isNull());
     EXPECT_THAT(takeErrors(), ElementsAre("missing.plist: No such file or directory"));
+
+    // A list that was read before is kept, but not past a change of its file.
+    writeAsset("good.plist", "<plist><dict><key>a</key><integer>4</integer></dict></plist>");
+    EXPECT_EQ(readPropertyList("good.plist")["a"].asInt(), 4);
+    writeAsset("good.plist", "<plist><dict>");
+    EXPECT_TRUE(readPropertyList("good.plist").isNull());
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("good.plist: ")));
 }

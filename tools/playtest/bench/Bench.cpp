@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <span>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
@@ -16,6 +18,11 @@ namespace playtest {
 namespace {
 
 using Samples = std::vector<Sample>;
+
+struct TourStep {
+    const std::string* tour;
+    const Sample* sample;
+};
 
 constexpr float MOST_OWN_MS = 0.5f;
 constexpr float MOST_FRAME_MS = 8;
@@ -33,6 +40,7 @@ void keepFaster(Sample& best, const Sample& other) {
     if (ownWork(other) < ownWork(best)) {
         best.ownMs = other.ownMs;
         best.uploadMs = other.uploadMs;
+        best.startedAt = other.startedAt;
     }
     for (auto time : {&Sample::realMs, &Sample::drawMs, &Sample::drawWorkMs}) {
         best.*time = std::min(best.*time, other.*time);
@@ -87,6 +95,24 @@ void printTour(const std::string& name, const Samples& samples) {
                 loaded > 0 ? judged("%13.0f", loaded, SHORTEST_STORY_MS).c_str() : "");
 }
 
+Samples samplesOf(const std::vector<TourStep>& steps) {
+    Samples samples;
+    for (const TourStep& step : steps) samples.push_back(*step.sample);
+    return samples;
+}
+
+/// The steps of the scene with the most own work, slowest first.
+void printSlowest(const std::string& scene, std::vector<TourStep> steps, size_t count) {
+    count = std::min(count, steps.size());
+    std::ranges::partial_sort(steps, steps.begin() + static_cast<ptrdiff_t>(count), std::greater{},
+                              [](const TourStep& step) { return ownWork(*step.sample); });
+    for (const auto& [tour, sample] : std::span(steps).first(count)) {
+        std::printf("%-18s %-18s %6llu %7.3f %7.2f %14.3f\n", scene.c_str(), tour->c_str(),
+                    static_cast<unsigned long long>(sample->step), ownWork(*sample),
+                    sample->uploadMs, sample->startedAt);
+    }
+}
+
 }  // namespace
 
 Samples Bench::playOnce(const TourDefinition& definition) {
@@ -120,16 +146,27 @@ void Bench::play(const TourDefinition& tour) {
 }
 
 void Bench::report() const {
-    std::map<std::string, Samples> scenes;
+    std::map<std::string, std::vector<TourStep>> scenes;
     for (const auto& [name, samples] : _tours) {
-        for (const Sample& sample : samples) scenes[sample.scene.get()].push_back(sample);
+        for (const Sample& sample : samples) scenes[sample.scene.get()].push_back({&name, &sample});
     }
     std::puts(
         "\n                             own work ms    upload  draw     frame ms     longest"
         "  textures\n"
         "scene               steps  median     99%    most ms  calls  median    cpu  step ms"
         "      MiB");
-    for (const auto& [name, samples] : scenes) printScene(name, samples);
+    for (const auto& [name, steps] : scenes) printScene(name, samplesOf(steps));
+
+    if (_slowest > 0) {
+        std::puts(
+            "\nthe slowest steps of the scenes over budget\n"
+            "scene              tour                 step own ms  upload   monotonic s");
+        for (const auto& [name, steps] : scenes) {
+            if (quantile(samplesOf(steps), 0.99, ownWork) > MOST_OWN_MS) {
+                printSlowest(name, steps, _slowest);
+            }
+        }
+    }
 
     std::puts("\ntour               peak MiB level loaded, ms into its story");
     for (const auto& [name, samples] : _tours) printTour(name, samples);

@@ -14,7 +14,9 @@ class Bench {
 public:
     /// A tour repeats exactly, so each step counts with the fastest of its `runs`. That takes out
     /// most of what else the machine was doing.
-    Bench(Runner& runner, int runs) : _runner(runner), _runs(runs) {}
+    /// The report lists the `slowest` steps of each scene that misses its budget for own work.
+    Bench(Runner& runner, int runs, int slowest)
+        : _runner(runner), _runs(runs), _slowest(static_cast<size_t>(slowest)) {}
 
     void play(const TourDefinition& tour);
     void report() const;
@@ -24,6 +26,7 @@ private:
 
     Runner& _runner;
     int _runs;
+    size_t _slowest;
     std::map<std::string, std::vector<Sample>> _tours;
 };
 

@@ -26,17 +26,19 @@ constexpr int STEPS_PER_DRAWN_FRAME = 12;
 constexpr float BUILDING_MS = 1;
 constexpr float KIB = 1024;
 
+double secondsOn(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
 class Stopwatch {
 public:
     explicit Stopwatch(clockid_t clock) : _clock(clock), _start(now()) {}
     float milliseconds() const { return static_cast<float>(now() - _start); }
 
 private:
-    double now() const {
-        timespec time{};
-        clock_gettime(_clock, &time);
-        return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
-    }
+    double now() const { return secondsOn(_clock) * 1e3; }
 
     clockid_t _clock;
     double _start;
@@ -63,6 +65,8 @@ float peakMiB() {
 
 Sample measure(OffscreenView& view, const std::function<void()>& step) {
     Sample sample;
+    sample.step = Clock::steps();
+    sample.startedAt = secondsOn(CLOCK_MONOTONIC);
     sample.wasLoading = !Background::isIdle();
     const double uploadBefore = Texture::countSecondsInDriver();
     const Stopwatch real(CLOCK_MONOTONIC), own(CLOCK_THREAD_CPUTIME_ID);

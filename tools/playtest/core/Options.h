@@ -13,6 +13,7 @@ struct Options {
     int model = 1;  ///< The patient, 1 to 4, for tours that have one.
     uint32_t seed = 1;
     int runs = 3;            ///< How often `playtest bench` plays each tour.
+    int slowest = 0;         ///< How many of a slow scene's steps `playtest bench` lists.
     std::string shotFolder;  ///< Empty for no shots.
 };
 
