@@ -9,6 +9,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/audio/Limiter.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
@@ -33,8 +34,14 @@ struct Channel {
     bool paused = false;
 };
 
-int mixerVolume(float volume) {
-    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+int mixerVolume(float volume, bool limited) {
+    const float headroom = limited ? Limiter::HEADROOM : 1;
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * headroom * MIX_MAX_VOLUME);
+}
+
+void limit(int, void* stream, int bytes, void* limiter) {
+    static_cast<Limiter*>(limiter)->process(static_cast<int16_t*>(stream),
+                                            static_cast<size_t>(bytes) / sizeof(int16_t), 2);
 }
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -71,10 +78,13 @@ struct Audio::State {
     bool musicStarted = false;
     bool musicPaused = false;
     std::function<void(const std::string&)> observer;
+    Limiter limiter{SAMPLE_RATE};
+    bool limited = false;
 
     bool isOpen() const { return device == Device::Open; }
 
-    void open() {
+    /// A device opened on waking `rises` from silence, since what was playing carries on.
+    void open(bool rises = false) {
         if (device != Device::Closed) return;
         hushAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
@@ -85,7 +95,19 @@ struct Audio::State {
         }
         device = Device::Open;
         Mix_AllocateChannels(CHANNELS);
+        startLimiter(rises);
         applyVolumes();
+    }
+
+    /// Only for the format that was asked for; any other is mixed as it is.
+    void startLimiter(bool rises) {
+        int rate = 0, channelCount = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&rate, &format, &channelCount);
+        limited = format == AUDIO_S16SYS && channelCount == 2;
+        if (!limited) return;
+        limiter = Limiter(rate, rises);
+        Mix_RegisterEffect(MIX_CHANNEL_POST, limit, nullptr, &limiter);
     }
 
     void release() {
@@ -100,8 +122,8 @@ struct Audio::State {
 
     void applyVolumes() const {
         if (!isOpen()) return;
-        Mix_Volume(-1, mixerVolume(effectsVolume));
-        Mix_VolumeMusic(mixerVolume(musicVolume));
+        Mix_Volume(-1, mixerVolume(effectsVolume, limited));
+        Mix_VolumeMusic(mixerVolume(musicVolume, limited));
     }
 
     /// The cache's entry; null when the file can't be loaded.
@@ -167,9 +189,9 @@ struct Audio::State {
     void restartMusic() {
         const auto* piece = loadMusic(musicPath);
         if (!piece || !isOpen()) return;
-        Mix_PlayMusic(piece->get(), musicLoops ? -1 : 1);
+        // Started and moved in one go, or the beginning may be heard for a moment.
+        Mix_FadeInMusicPos(piece->get(), musicLoops ? -1 : 1, 0, musicSecondsAtSleep);
         if (musicPaused) Mix_PauseMusic();
-        if (musicSecondsAtSleep > 0) Mix_SetMusicPosition(musicSecondsAtSleep);
     }
 
     Channel* find(unsigned id) {
@@ -317,7 +339,7 @@ void Audio::wake() {
     if (_state->device != State::Device::Asleep) return;
     _state->release();  // What was asked for meanwhile has not been read.
     _state->device = State::Device::Closed;
-    _state->open();
+    _state->open(true);
     for (Channel& channel : _state->channels) {
         if (channel.loops) _state->restartLoop(channel);
     }

@@ -1,14 +1,58 @@
 #include "engine/audio/Audio.h"
 
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <semaphore>
+#include <vector>
 
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+namespace {
+
+/// A second of 16-bit mono sound that stays at `level` of full scale.
+std::string steadyWave(float level) {
+    constexpr uint32_t rate = 44100, bytes = rate * 2;
+    const char header[] = "RIFF....WAVEfmt \x10\0\0\0\1\0\1\0........\2\0\x10\0data....";
+    std::string wave(header, sizeof header - 1);
+    const auto put = [&wave](size_t at, uint32_t value) { std::memcpy(&wave[at], &value, 4); };
+    put(4, 36 + bytes);
+    put(24, rate);
+    put(28, rate * 2);
+    put(40, bytes);
+    const auto sample = static_cast<int16_t>(level * 32767);
+    for (uint32_t i = 0; i < rate; ++i) wave.append(reinterpret_cast<const char*>(&sample), 2);
+    return wave;
+}
+
+/// What the mixer hands to the device, from the first sound on.
+struct Tape {
+    size_t wanted = 0;
+    std::vector<int16_t> samples;
+    std::binary_semaphore full{0};
+
+    static void record(void* tape, Uint8* stream, int bytes) {
+        static_cast<Tape*>(tape)->add(reinterpret_cast<int16_t*>(stream),
+                                      static_cast<size_t>(bytes) / 2);
+    }
+    void add(const int16_t* heard, size_t count) {
+        if (samples.size() == wanted) return;
+        const int16_t* end = heard + count;
+        if (samples.empty()) heard = std::find_if(heard, end, [](int16_t s) { return s != 0; });
+        const size_t taken = std::min(static_cast<size_t>(end - heard), wanted - samples.size());
+        samples.insert(samples.end(), heard, heard + taken);
+        if (samples.size() == wanted) full.release();
+    }
+};
+
+}  // namespace
 
 class AudioTest : public EngineTest {
 protected:
@@ -75,4 +119,48 @@ TEST_F(AudioTest, WithoutADeviceEverythingWorksSilently) {
     EXPECT_TRUE(audio.isMusicPlaying());
     EXPECT_THAT(sounds, ElementsAre("long.wav", "hum.wav"));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("no sound device")));
+}
+
+TEST_F(AudioTest, LoudSoundsAtOnceStayUnderFullScaleAndOneAloneKeepsItsLevel) {
+    // The disk driver, told not to wait, plays a second in a moment.
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    writeAsset("steady.wav", steadyWave(0.63f));  // As loud as the loudest baked sound.
+    audio.preloadEffect("steady.wav");
+    const auto listen = [](int times) {
+        Tape tape{.wanted = 2 * 11025};
+        Mix_SetPostMix(Tape::record, &tape);
+        for (int i = 0; i < times; ++i) Audio::get().playEffect("steady.wav");
+        EXPECT_TRUE(tape.full.try_acquire_for(std::chrono::seconds(10)));
+        Mix_SetPostMix(nullptr, nullptr);
+        Audio::get().stopAllEffects();
+        return tape.samples;
+    };
+
+    const std::vector<int16_t> alone = listen(1);
+    ASSERT_FALSE(alone.empty());
+    EXPECT_THAT(alone, testing::Each(testing::AllOf(testing::Ge(20640), testing::Le(20643))));
+
+    const std::vector<int16_t> together = listen(3);
+    ASSERT_FALSE(together.empty());
+    EXPECT_LE(*std::ranges::max_element(together), 29163);
+    EXPECT_GE(together.back(), 29000);
+}
+
+TEST_F(AudioTest, MusicComesBackFromASleepWithoutAClick) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    writeAsset("steady.wav", steadyWave(0.5f));
+    audio.playMusic("steady.wav", true);
+    audio.sleep();
+    Tape tape{.wanted = 2 * 4410};
+    Mix_SetPostMix(Tape::record, &tape);
+    audio.wake();
+    ASSERT_TRUE(tape.full.try_acquire_for(std::chrono::seconds(10)));
+    Mix_SetPostMix(nullptr, nullptr);
+
+    EXPECT_LT(tape.samples.front(), 1000);
+    EXPECT_GT(tape.samples.back(), 16000);
 }
