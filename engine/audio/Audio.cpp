@@ -216,6 +216,7 @@ unsigned Audio::playEffect(const std::string& path, bool loop) {
     _state->stop(channel);
     channel = {++_state->lastId, path, *chunk, loop};
     if (_state->isOpen()) Mix_PlayChannel(_state->numberOf(channel), chunk->get(), loop ? -1 : 0);
+    logDebug("sound %s%s", path.c_str(), loop ? ", looping" : "");
     if (_state->observer) _state->observer(path);
     return channel.id;
 }
@@ -272,6 +273,7 @@ void Audio::playMusic(const std::string& path, bool loop) {
     _state->musicLoops = loop;
     _state->musicSecondsAtSleep = 0;
     _state->musicStarted = true;
+    logDebug("music %s", path.c_str());
     if (_state->observer) _state->observer(path);
 }
 
