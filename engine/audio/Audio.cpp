@@ -41,7 +41,7 @@ int mixerVolume(float volume, bool limited) {
 
 void limit(int, void* stream, int bytes, void* limiter) {
     static_cast<Limiter*>(limiter)->process(static_cast<int16_t*>(stream),
-                                            static_cast<size_t>(bytes) / sizeof(int16_t), 2);
+                                            static_cast<size_t>(bytes) / sizeof(int16_t));
 }
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace engine {
 namespace {
@@ -18,19 +19,34 @@ constexpr float RISE_SECONDS = 0.02f;
 Limiter::Limiter(int sampleRate, bool rises)
     : _release(1 - std::exp(-1 / (RELEASE_SECONDS * static_cast<float>(sampleRate)))),
       _rise(1 / (RISE_SECONDS * static_cast<float>(sampleRate))),
-      _opening(rises ? 0 : 1) {}
+      _opening(rises ? 0 : 1) {
+    _allowed.fill(1);
+    _gains.fill(1);
+}
 
-void Limiter::process(int16_t* samples, size_t count, int channels) {
-    const auto width = static_cast<size_t>(channels);
-    for (int16_t* frame = samples; frame + width <= samples + count; frame += width) {
-        int peak = 0;
-        for (size_t i = 0; i < width; ++i) peak = std::max(peak, std::abs(int{frame[i]}));
+void Limiter::process(int16_t* samples, size_t count) {
+    for (int16_t* frame = samples; frame + 2 <= samples + count; frame += 2) {
+        const int peak = std::max(std::abs(int{frame[0]}), std::abs(int{frame[1]}));
         const float loudest = static_cast<float>(peak) * MAKE_UP / FULL_SCALE;
-        const float allowed = loudest > CEILING ? CEILING / loudest : 1;
-        _gain = std::min(allowed, _gain + (1 - _gain) * _release);
-        if (peak > 0) _opening = std::min(1.0f, _opening + _rise);  // From the first sound on.
-        for (size_t i = 0; i < width; ++i) {
-            const float sample = std::round(frame[i] * MAKE_UP * _gain * _opening);
+        _allowed[_next] = loudest > CEILING ? CEILING / loudest : 1;
+
+        // The lowest gain that any frame held back allows, reached gradually: the mean of the
+        // last such gains is at most what the oldest frame allows when it leaves.
+        const float lowest = *std::ranges::min_element(_allowed);
+        _recovered = std::min(lowest, _recovered + (1 - _recovered) * _release);
+        _gains[_next] = _recovered;
+        const float gain =
+            std::accumulate(_gains.begin(), _gains.end(), 0.0f) / static_cast<float>(LOOKAHEAD);
+
+        const Frame in = {frame[0], frame[1]};
+        const size_t oldest = (_next + 1) % LOOKAHEAD;
+        const Frame out = _held[oldest];
+        _held[_next] = in;
+        _next = oldest;
+
+        if (out[0] != 0 || out[1] != 0) _opening = std::min(1.0f, _opening + _rise);
+        for (size_t i = 0; i < 2; ++i) {
+            const float sample = std::round(out[i] * MAKE_UP * gain * _opening);
             frame[i] = static_cast<int16_t>(std::clamp(sample, -FULL_SCALE, FULL_SCALE));
         }
     }
