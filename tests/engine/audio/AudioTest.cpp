@@ -1,12 +1,13 @@
 #include "engine/audio/Audio.h"
 
-#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <semaphore>
+#include <fstream>
+#include <iterator>
+#include <thread>
 #include <vector>
 
 #include "tests/support/EngineTest.h"
@@ -32,25 +33,22 @@ std::string steadyWave(float level) {
     return wave;
 }
 
-/// What the mixer hands to the device, from the first sound on.
-struct Tape {
-    size_t wanted = 0;
-    std::vector<int16_t> samples;
-    std::binary_semaphore full{0};
-
-    static void record(void* tape, Uint8* stream, int bytes) {
-        static_cast<Tape*>(tape)->add(reinterpret_cast<int16_t*>(stream),
-                                      static_cast<size_t>(bytes) / 2);
+/// The disk driver writes what would go to the device into a file, here about forty times as fast
+/// as it is played. Answers `wanted` samples from the first that is not silent, or fewer when they
+/// don't come.
+std::vector<int16_t> listenTo(const std::string& file, size_t wanted) {
+    for (int tries = 0; tries < 1000; ++tries) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        std::vector<int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        const auto heard = std::ranges::find_if(samples, [](int16_t s) { return s != 0; });
+        if (static_cast<size_t>(samples.end() - heard) >= wanted)
+            return {heard, heard + static_cast<std::ptrdiff_t>(wanted)};
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    void add(const int16_t* heard, size_t count) {
-        if (samples.size() == wanted) return;
-        const int16_t* end = heard + count;
-        if (samples.empty()) heard = std::find_if(heard, end, [](int16_t s) { return s != 0; });
-        const size_t taken = std::min(static_cast<size_t>(end - heard), wanted - samples.size());
-        samples.insert(samples.end(), heard, heard + taken);
-        if (samples.size() == wanted) full.release();
-    }
-};
+    return {};
+}
 
 }  // namespace
 
@@ -122,20 +120,17 @@ TEST_F(AudioTest, WithoutADeviceEverythingWorksSilently) {
 }
 
 TEST_F(AudioTest, LoudSoundsAtOnceStayUnderFullScaleAndOneAloneKeepsItsLevel) {
-    // The disk driver, told not to wait, plays a second in a moment.
+    const std::string tape = tempFolder() + "/heard";
     setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
-    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    setenv("SDL_DISKAUDIOFILE", tape.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
     writeAsset("steady.wav", steadyWave(0.63f));  // As loud as the loudest baked sound.
-    audio.preloadEffect("steady.wav");
-    const auto listen = [](int times) {
-        Tape tape{.wanted = 2 * 11025};
-        Mix_SetPostMix(Tape::record, &tape);
+    const auto listen = [&tape](int times) {
+        Audio::get().preloadEffect("steady.wav");  // Opens the device, which starts the file anew.
         for (int i = 0; i < times; ++i) Audio::get().playEffect("steady.wav");
-        EXPECT_TRUE(tape.full.try_acquire_for(std::chrono::seconds(10)));
-        Mix_SetPostMix(nullptr, nullptr);
-        Audio::get().stopAllEffects();
-        return tape.samples;
+        std::vector<int16_t> heard = listenTo(tape, 2 * 11025);
+        Audio::get().close();
+        return heard;
     };
 
     const std::vector<int16_t> alone = listen(1);
@@ -149,18 +144,17 @@ TEST_F(AudioTest, LoudSoundsAtOnceStayUnderFullScaleAndOneAloneKeepsItsLevel) {
 }
 
 TEST_F(AudioTest, MusicComesBackFromASleepWithoutAClick) {
+    const std::string tape = tempFolder() + "/heard";
     setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
-    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    setenv("SDL_DISKAUDIOFILE", tape.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
     writeAsset("steady.wav", steadyWave(0.5f));
     audio.playMusic("steady.wav", true);
     audio.sleep();
-    Tape tape{.wanted = 2 * 4410};
-    Mix_SetPostMix(Tape::record, &tape);
-    audio.wake();
-    ASSERT_TRUE(tape.full.try_acquire_for(std::chrono::seconds(10)));
-    Mix_SetPostMix(nullptr, nullptr);
+    audio.wake();  // The file starts anew.
+    const std::vector<int16_t> heard = listenTo(tape, 2 * 4410);
+    ASSERT_FALSE(heard.empty());
 
-    EXPECT_LT(tape.samples.front(), 1000);
-    EXPECT_GT(tape.samples.back(), 16000);
+    EXPECT_LT(heard.front(), 1000);
+    EXPECT_GT(heard.back(), 16000);
 }
