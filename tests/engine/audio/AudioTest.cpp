@@ -41,7 +41,7 @@ std::vector<int16_t> listenTo(const std::string& file, size_t wanted) {
         std::ifstream in(file, std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};
         std::vector<int16_t> samples(bytes.size() / 2);
-        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
         const auto heard = std::ranges::find_if(samples, [](int16_t s) { return s != 0; });
         if (static_cast<size_t>(samples.end() - heard) >= wanted)
             return {heard, heard + static_cast<std::ptrdiff_t>(wanted)};
