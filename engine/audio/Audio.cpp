@@ -11,6 +11,7 @@
 #include <set>
 #include <tuple>
 
+#include "engine/audio/Limiter.h"
 #include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
@@ -38,8 +39,14 @@ struct Channel {
     bool waits = false;
 };
 
-int mixerVolume(float volume) {
-    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+int mixerVolume(float volume, bool limited) {
+    const float headroom = limited ? Limiter::HEADROOM : 1;
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * headroom * MIX_MAX_VOLUME);
+}
+
+void limit(int, void* stream, int bytes, void* limiter) {
+    static_cast<Limiter*>(limiter)->process(static_cast<int16_t*>(stream),
+                                            static_cast<size_t>(bytes) / sizeof(int16_t));
 }
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -80,10 +87,13 @@ struct Audio::State {
     bool musicStarted = false;
     bool musicPaused = false;
     std::function<void(const std::string&)> observer;
+    Limiter limiter{SAMPLE_RATE};
+    bool limited = false;
 
     bool isOpen() const { return device == Device::Open; }
 
-    void open() {
+    /// A device opened on waking `rises` from silence, since what was playing carries on.
+    void open(bool rises = false) {
         if (device != Device::Closed) return;
         hushAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
@@ -96,7 +106,19 @@ struct Audio::State {
         // The decoders open on first use; here, so that the loader's thread finds them open.
         Mix_Init(MIX_INIT_MP3);
         Mix_AllocateChannels(CHANNELS);
+        startLimiter(rises);
         applyVolumes();
+    }
+
+    /// Only for the format that was asked for; any other is mixed as it is.
+    void startLimiter(bool rises) {
+        int rate = 0, channelCount = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&rate, &format, &channelCount);
+        limited = format == AUDIO_S16SYS && channelCount == 2;
+        if (!limited) return;
+        limiter = Limiter(rate, rises);
+        Mix_RegisterEffect(MIX_CHANNEL_POST, limit, nullptr, &limiter);
     }
 
     void release() {
@@ -113,8 +135,8 @@ struct Audio::State {
 
     void applyVolumes() const {
         if (!isOpen()) return;
-        Mix_Volume(-1, mixerVolume(effectsVolume));
-        Mix_VolumeMusic(mixerVolume(musicVolume));
+        Mix_Volume(-1, mixerVolume(effectsVolume, limited));
+        Mix_VolumeMusic(mixerVolume(musicVolume, limited));
     }
 
     /// The cache's entry; null when the file can't be loaded.
@@ -244,9 +266,9 @@ struct Audio::State {
     void restartMusic() {
         const auto* piece = loadMusic(musicPath);
         if (!piece || !isOpen()) return;
-        Mix_PlayMusic(piece->get(), musicLoops ? -1 : 1);
+        // Started and moved in one go, or the beginning may be heard for a moment.
+        Mix_FadeInMusicPos(piece->get(), musicLoops ? -1 : 1, 0, musicSecondsAtSleep);
         if (musicPaused) Mix_PauseMusic();
-        if (musicSecondsAtSleep > 0) Mix_SetMusicPosition(musicSecondsAtSleep);
     }
 
     Channel* find(unsigned id) {
@@ -275,6 +297,7 @@ unsigned Audio::playEffect(const std::string& path, bool loop) {
     if (isReady && _state->isOpen()) {
         Mix_PlayChannel(_state->numberOf(channel), chunk.get(), loop ? -1 : 0);
     }
+    logDebug("sound %s%s", path.c_str(), loop ? ", looping" : "");
     if (_state->observer) _state->observer(path);
     return channel.id;
 }
@@ -331,6 +354,7 @@ void Audio::playMusic(const std::string& path, bool loop) {
     _state->musicLoops = loop;
     _state->musicSecondsAtSleep = 0;
     _state->musicStarted = true;
+    logDebug("music %s", path.c_str());
     if (_state->observer) _state->observer(path);
 }
 
@@ -398,7 +422,7 @@ void Audio::wake() {
     if (_state->device != State::Device::Asleep) return;
     _state->release();  // What was asked for meanwhile has not been read.
     _state->device = State::Device::Closed;
-    _state->open();
+    _state->open(true);
     for (Channel& channel : _state->channels) {
         if (channel.loops) _state->restartLoop(channel);
     }
