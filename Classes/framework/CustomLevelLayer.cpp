@@ -8,11 +8,14 @@
 #include "Classes/VisibleRect.h"
 #include "Classes/framework/RewardedVideoFlow.h"
 #include "Classes/libs/qob_extends/WzFireworks.h"
+#include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/ArmatureStore.h"
+
+using engine::logError;
 
 namespace {
 
@@ -64,8 +67,15 @@ bool CustomLevelLayer::initAsync(int model) {
 
 void CustomLevelLayer::update(float) {
     if (!_loadingPicture || !isLoadEnd()) return;
-    std::exchange(_loadingPicture, nullptr)->removeFromParent();
     unscheduleUpdate();
+    if (_failedLoads > 0) {
+        // A scene without its pictures or skeletons can't be played; the map still can.
+        logError("%d of the level's files could not be read, so it goes back to the map",
+                 _failedLoads);
+        leaveForMap();
+        return;
+    }
+    std::exchange(_loadingPicture, nullptr)->removeFromParent();
     init();
 }
 
@@ -124,6 +134,7 @@ void CustomLevelLayer::addImageAsync(const std::string& path,
                                      std::function<void(Texture*)> loaded) {
     ++_pendingLoads;
     TextureCache::get().addImageAsync(path, this, [this, loaded](Texture* texture) {
+        if (!texture) ++_failedLoads;
         loadImageEnd();
         if (loaded) loaded(texture);
     });
@@ -141,7 +152,10 @@ void CustomLevelLayer::addArmatureFileInfoAsync(const std::string& path, Ref* ta
     ++_pendingLoads;
     if (!target || !loaded) target = this;
     if (!loaded) loaded = [this](float progress) { loadAmartureFileEnd(progress); };
-    ArmatureStore::addAsync(path, target, [loaded](bool) { loaded(1); });
+    ArmatureStore::addAsync(path, target, [self = Weak<CustomLevelLayer>(this), loaded](bool read) {
+        if (!read && self) ++self->_failedLoads;
+        loaded(1);
+    });
 }
 
 void CustomLevelLayer::add2ToolsLayer(Node* node, int z, int tag) {

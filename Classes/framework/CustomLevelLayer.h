@@ -76,7 +76,7 @@ public:
     using BaseGameLayer::initAsync;
     using BaseGameLayer::initWithUI;
     /// Shows the loading picture until what `loadResourcesAsync` asked for is in, then calls
-    /// `init`.
+    /// `init`; or, when some of it could not be read, goes back to the map.
     virtual bool initAsync(int model);
     /// The first thing that a scene's `init` does.
     virtual bool initWithUI(const std::string& path);
@@ -276,6 +276,8 @@ private:
 
     Weak<Sprite> _loadingPicture;
     int _pendingLoads = 0;
+    /// Pictures and skeletons that could not be read while loading.
+    int _failedLoads = 0;
     Ptr<Layer> _toolsLayer;
     Ptr<HintLayer> _indicatorLayer;
     Ptr<RewardedVideoFlow> _videoFlow;

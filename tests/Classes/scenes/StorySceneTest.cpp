@@ -87,4 +87,19 @@ TEST_F(Story, ReturnsToTheMapWhenTheLevelCannotBeMade) {
     EXPECT_NE(find<MapScene>(), nullptr);
 }
 
+TEST_F(Story, GoesBackToTheMapWhenTheLevelsFilesCannotBeRead) {
+    tell(NOSE_SURGERY);
+    const std::string assets = Files::getAssetRoot();
+    Files::setAssetRoot(tempFolder());  // The level's sheets and skeletons are gone.
+    wait(0.4);
+    Files::setAssetRoot(assets);
+    takeErrors();
+
+    wait(3.7);
+    EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("goes back to the map")));
+    wait(1.1);
+    EXPECT_NE(find<MapScene>(), nullptr);
+    EXPECT_EQ(find<CustomLevelLayer>(), nullptr);
+}
+
 }  // namespace
