@@ -153,6 +153,17 @@ void TextureCache::addImageAsync(const std::string& path, Ref* owner, Callback c
     });
 }
 
+void TextureCache::addImageLazily(const std::string& path, Callback callback) {
+    const Ptr<Texture> cached = find(path);
+    const std::shared_ptr<Load> load = cached ? nullptr : std::make_shared<Load>(path, false);
+    Background::Work work = [] {};
+    if (load) work = [load] { load->read(); };
+    Background::run(std::move(work), [this, cached, load, callback = std::move(callback)] {
+        Texture* texture = load ? finish(*load) : cached.get();
+        if (callback) callback(texture);
+    });
+}
+
 Texture* TextureCache::finish(Load& load) {
     Texture* texture = find(load.path);
     if (!texture && !load.header) {

@@ -44,6 +44,10 @@ public:
     /// the order of the requests. The callback is dropped when `owner` is gone by then; a null
     /// owner never goes.
     void addImageAsync(const std::string& path, Ref* owner = nullptr, Callback callback = {});
+    /// Reads only the picture's header on the loader's thread and calls back in a later step; its
+    /// pixels are read when it is first shown, or loaded again. For a picture wanted long after it
+    /// is asked for, whose room the scenes in between may need.
+    void addImageLazily(const std::string& path, Callback callback = {});
     /// The cached texture or null, with no loading and no error line.
     Texture* find(const std::string& path) const;
     size_t count() const { return _textures.size(); }

@@ -241,6 +241,27 @@ TEST_F(CachesTest, ReadingAheadMeasuresAtOnceAndUploadsInALaterStep) {
     EXPECT_TRUE(textures.addImage("b.png")->isUploaded());
 }
 
+TEST_F(CachesTest, LazyLoadMeasuresInALaterStepAndUploadsOnlyWhenShown) {
+    textures.setEager(true);
+    writePicture("a.png", picture({"GG"}));
+    capture();  // Opens the GL context.
+    Texture* measured = nullptr;
+    textures.addImageLazily("a.png", [&](Texture* texture) { measured = texture; });
+    EXPECT_FALSE(textures.find("a.png"));
+    step();
+    ASSERT_TRUE(measured);
+    EXPECT_EQ(measured->getSize(), Size(20, 10));
+    EXPECT_FALSE(measured->isUploaded());
+
+    EXPECT_EQ(colorOf(SpriteFrame::createWithTexture(measured)), GREEN);
+    EXPECT_TRUE(measured->isUploaded());
+    // A cached picture is handed over as it is.
+    Texture* again = nullptr;
+    textures.addImageLazily("a.png", [&](Texture* texture) { again = texture; });
+    step();
+    EXPECT_EQ(again, measured);
+}
+
 TEST_F(CachesTest, SheetAddedLastWinsASharedNameAndEachSheetKeepsItsOwn) {
     writeSheet("one/images", {{"light.png", RED}});
     writeSheet("two/images", {{"light.png", GREEN}});
