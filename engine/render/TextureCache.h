@@ -22,7 +22,8 @@ public:
     /// Gets null when the picture could not be loaded.
     using Callback = std::function<void(Texture*)>;
 
-    /// In square points: 44 MiB at one pixel a point, which holds all that any one scene shows.
+    /// In square points: 44 MiB at one pixel a point, which holds all that any one scene shows. It
+    /// bounds the pictures on the graphics card and those decoded that wait for their upload.
     static constexpr float ROOM = 11 * 1024 * 1024;
 
     static TextureCache& get();
@@ -66,7 +67,10 @@ private:
     Texture* finish(Load& load);
     void upload(Texture& texture, Image image);
     Texture::Source decodingLater(const Texture& texture);
+    float areaAwaitingUpload() const;
     void makeRoomFor(const Texture& newcomer);
+    /// `needed` is in square points.
+    void makeRoom(float needed);
 
     std::map<std::string, Ptr<Texture>> _textures;
     std::map<std::string, std::weak_ptr<Load>> _loading;
