@@ -113,7 +113,8 @@ void CustomLevelLayer::observeNotifications() {
 }
 
 void CustomLevelLayer::loadResourcesAsync() {
-    namespaceWz::WzFireworks::loadFinish();  // Needed last, so the first to make room.
+    // Needed last, and read again before they show.
+    namespaceWz::WzFireworks::loadFinishFrames();
     addSheetAsync("Levels/universal_images");
     addSheetAsync("Levels/ui_tools");
     addSheetAsync("Levels/unlock_tools");

@@ -65,11 +65,17 @@ struct TextureCache::Load {
           wantsTwin(Director::get().getPixelsPerPoint() > DENSEST_PLAIN_VIEW),
           decodes(decodes) {}
 
-    void read() {
+    /// Which file to read, the picture's or its twin's.
+    void locate() {
+        if (std::exchange(isLocated, true)) return;
         if (wantsTwin && Files::exists(twinOf(path))) {
             file = twinOf(path);
             density = 2;
         }
+    }
+
+    void read() {
+        locate();
         if (!decodes) header = Image::loadHeader(file, &problem);
         else if ((image = decode(file, problem))) {
             header = {image->getWidth(), image->getHeight(), image->isOpaque()};
@@ -88,6 +94,7 @@ struct TextureCache::Load {
     const bool wantsTwin;
     const bool decodes;
     float density = 1;
+    bool isLocated = false;
     std::optional<Image::Header> header;
     std::optional<Image> image;
     std::string problem;
@@ -123,6 +130,12 @@ Texture* TextureCache::addImage(const std::string& path) {
 
     const bool readsAhead = _eager && _readingAhead > 0;
     Load load(path, _eager && !readsAhead);
+    if (load.decodes) {
+        // The room for its pixels is made before they are decoded, not after.
+        load.locate();
+        const std::optional<Image::Header> header = Image::loadHeader(load.file);
+        if (header) makeRoom(header->width * header->height / (load.density * load.density));
+    }
     load.read();
     Texture* texture = finish(load);
     if (texture && readsAhead) {
@@ -150,6 +163,17 @@ void TextureCache::addImageAsync(const std::string& path, Ref* owner, Callback c
         Texture* texture = load ? finish(*load) : cached.get();
         const Ptr<Ref> held = watched.get();
         if (callback && (held || !owned)) callback(texture);
+    });
+}
+
+void TextureCache::addImageLazily(const std::string& path, Callback callback) {
+    const Ptr<Texture> cached = find(path);
+    const std::shared_ptr<Load> load = cached ? nullptr : std::make_shared<Load>(path, false);
+    Background::Work work = [] {};
+    if (load) work = [load] { load->read(); };
+    Background::run(std::move(work), [this, cached, load, callback = std::move(callback)] {
+        Texture* texture = load ? finish(*load) : cached.get();
+        if (callback) callback(texture);
     });
 }
 
@@ -191,8 +215,24 @@ Texture::Source TextureCache::decodingLater(const Texture& texture) {
     };
 }
 
+float TextureCache::areaAwaitingUpload() const {
+    float area = 0;
+    for (const auto& [path, weak] : _loading) {
+        const std::shared_ptr<Load> load = weak.lock();
+        if (!load || !load->isRead.load(std::memory_order_acquire) || !load->image) continue;
+        area +=
+            load->image->getWidth() * load->image->getHeight() / (load->density * load->density);
+    }
+    return area;
+}
+
 void TextureCache::makeRoomFor(const Texture& newcomer) {
-    float taken = areaOf(newcomer);
+    makeRoom(areaOf(newcomer));
+}
+
+void TextureCache::makeRoom(float needed) {
+    // What the loader has decoded, and what waits for its step, is in memory as well.
+    float taken = needed + areaAwaitingUpload();
     std::vector<Texture*> idle;
     for (const auto& [path, texture] : _textures) {
         if (!texture->isUploaded()) continue;

@@ -22,7 +22,8 @@ public:
     /// Gets null when the picture could not be loaded.
     using Callback = std::function<void(Texture*)>;
 
-    /// In square points: 44 MiB at one pixel a point, which holds all that any one scene shows.
+    /// In square points: 44 MiB at one pixel a point, which holds all that any one scene shows. It
+    /// bounds the pictures on the graphics card and those decoded that wait for their upload.
     static constexpr float ROOM = 11 * 1024 * 1024;
 
     static TextureCache& get();
@@ -44,6 +45,10 @@ public:
     /// the order of the requests. The callback is dropped when `owner` is gone by then; a null
     /// owner never goes.
     void addImageAsync(const std::string& path, Ref* owner = nullptr, Callback callback = {});
+    /// Reads only the picture's header on the loader's thread and calls back in a later step; its
+    /// pixels are read when it is first shown, or loaded again. For a picture wanted long after it
+    /// is asked for, whose room the scenes in between may need.
+    void addImageLazily(const std::string& path, Callback callback = {});
     /// The cached texture or null, with no loading and no error line.
     Texture* find(const std::string& path) const;
     size_t count() const { return _textures.size(); }
@@ -62,7 +67,10 @@ private:
     Texture* finish(Load& load);
     void upload(Texture& texture, Image image);
     Texture::Source decodingLater(const Texture& texture);
+    float areaAwaitingUpload() const;
     void makeRoomFor(const Texture& newcomer);
+    /// `needed` is in square points.
+    void makeRoom(float needed);
 
     std::map<std::string, Ptr<Texture>> _textures;
     std::map<std::string, std::weak_ptr<Load>> _loading;

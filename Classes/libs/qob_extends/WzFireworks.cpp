@@ -28,19 +28,22 @@ constexpr Burst FINISH_BURSTS[] = {
     {anchor::BOTTOM, {150, 80}, 0.3f, 1.5f, true},
 };
 
+constexpr char FINISH_SHEET[] = "Levels/fireworks_1";
 constexpr int RAYS = 9;
 constexpr float RAY_ANGLE = -360.0f / RAYS;
 constexpr float RAY_DELAY = 0.05f;
 constexpr float LEVEL_UP_SCALE = 1.5f;
 
+TextureCache::Callback addingSheet(const std::string& stem, std::function<void()> loaded = {}) {
+    return [stem, loaded = std::move(loaded)](Texture* texture) {
+        if (texture) SpriteFrameCache::get().addSheet(stem + ".plist");
+        if (loaded) loaded();
+    };
+}
+
 void loadSheet(const std::string& stem, std::function<void()> loaded = {}) {
     SpriteSheet::readListAhead(stem + ".plist");
-    TextureCache::get().addImageAsync(stem + ".png", nullptr,
-                                      [stem, loaded = std::move(loaded)](Texture* texture) {
-                                          if (texture)
-                                              SpriteFrameCache::get().addSheet(stem + ".plist");
-                                          if (loaded) loaded();
-                                      });
+    TextureCache::get().addImageAsync(stem + ".png", nullptr, addingSheet(stem, std::move(loaded)));
 }
 
 Animation* numberedFrames(const char* prefix, int count, float secondsPerFrame, int loops = 1) {
@@ -69,7 +72,13 @@ Sprite* createBurst(Animation* animation, Vec2 position, float scale, float dela
 }  // namespace
 
 void WzFireworks::loadFinish(std::function<void()> loaded) {
-    loadSheet("Levels/fireworks_1", std::move(loaded));
+    loadSheet(FINISH_SHEET, std::move(loaded));
+}
+
+void WzFireworks::loadFinishFrames() {
+    SpriteSheet::readListAhead(std::string(FINISH_SHEET) + ".plist");
+    TextureCache::get().addImageLazily(std::string(FINISH_SHEET) + ".png",
+                                       addingSheet(FINISH_SHEET));
 }
 
 void WzFireworks::loadLevelUp() {

@@ -13,6 +13,10 @@ public:
     /// `create`, which otherwise answers null. `loaded` is called once they are in.
     static void loadFinish(std::function<void()> loaded = {});
     static void loadLevelUp();
+    /// Makes the frames of the level's fireworks known as `loadFinish` does, but leaves their
+    /// pixels to be read when they are shown or loaded again: long before then, their room is
+    /// wanted.
+    static void loadFinishFrames();
 
     /// For a finished level. It plays its own sound, at once.
     static WzFireworks* createFinish();

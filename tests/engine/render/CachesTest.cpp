@@ -70,6 +70,52 @@ TEST_F(CachesTest, TheLongestUnusedPictureMakesRoomAndComesBackWhenNeeded) {
     EXPECT_THAT(uploaded(), ElementsAre(true, true, true));
 }
 
+TEST_F(CachesTest, PicturesDecodedForUploadTakeRoomAsTheyWait) {
+    const auto square = [](float share) {
+        const int side = static_cast<int>(std::sqrt(TextureCache::ROOM * share));
+        return Image(side, side, Color::WHITE).encodePng();
+    };
+    writeAsset("a.png", square(1.f / 2));
+    for (const char* path : {"b.png", "c.png"}) writeAsset(path, square(1.f / 3));
+    textures.setEager(true);
+    capture();  // Opens the GL context.
+    Texture* a = textures.addImage("a.png");
+    a->bind();
+    for (int i = 0; i < 60; ++i) step();
+
+    // `b` would fit beside `a`, but not with `c` decoded and waiting.
+    bool keptForB = true;
+    textures.addImageAsync("b.png", nullptr, [&](Texture*) { keptForB = a->isUploaded(); });
+    textures.addImageAsync("c.png");
+    // Long enough for the loader to decode both; the step delivers them one after the other.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    step();
+    EXPECT_FALSE(keptForB);
+    EXPECT_TRUE(textures.find("b.png")->isUploaded());
+    EXPECT_TRUE(textures.find("c.png")->isUploaded());
+}
+
+TEST_F(CachesTest, RoomIsMadeBeforeAPictureIsDecoded) {
+    const auto square = [](float share) {
+        const int side = static_cast<int>(std::sqrt(TextureCache::ROOM * share));
+        return Image(side, side, Color::WHITE).encodePng();
+    };
+    writeAsset("a.png", square(1.f / 2));
+    // Its header is whole; its pixels are damaged, so it is never uploaded.
+    std::string damaged = square(3.f / 4);
+    damaged.replace(damaged.find("IDAT") + 16, 64, 64, 'x');
+    writeAsset("damaged.png", damaged);
+    textures.setEager(true);
+    capture();  // Opens the GL context.
+    Texture* a = textures.addImage("a.png");
+    a->bind();
+    for (int i = 0; i < 60; ++i) step();
+
+    EXPECT_EQ(textures.addImage("damaged.png"), nullptr);
+    EXPECT_THAT(takeErrors(), testing::SizeIs(1));
+    EXPECT_FALSE(a->isUploaded());
+}
+
 TEST_F(CachesTest, PicturesLoadedAheadWaitToBeShownAndThoseReadAgainGoLast) {
     const int side = static_cast<int>(std::sqrt(TextureCache::ROOM / 2));
     const std::string png = Image(side, side, Color::WHITE).encodePng();
@@ -239,6 +285,27 @@ TEST_F(CachesTest, ReadingAheadMeasuresAtOnceAndUploadsInALaterStep) {
     EXPECT_EQ(colorOf(SpriteFrame::createWithTexture(a)), GREEN);
     // Outside the scope a picture is uploaded as it is loaded.
     EXPECT_TRUE(textures.addImage("b.png")->isUploaded());
+}
+
+TEST_F(CachesTest, LazyLoadMeasuresInALaterStepAndUploadsOnlyWhenShown) {
+    textures.setEager(true);
+    writePicture("a.png", picture({"GG"}));
+    capture();  // Opens the GL context.
+    Texture* measured = nullptr;
+    textures.addImageLazily("a.png", [&](Texture* texture) { measured = texture; });
+    EXPECT_FALSE(textures.find("a.png"));
+    step();
+    ASSERT_TRUE(measured);
+    EXPECT_EQ(measured->getSize(), Size(20, 10));
+    EXPECT_FALSE(measured->isUploaded());
+
+    EXPECT_EQ(colorOf(SpriteFrame::createWithTexture(measured)), GREEN);
+    EXPECT_TRUE(measured->isUploaded());
+    // A cached picture is handed over as it is.
+    Texture* again = nullptr;
+    textures.addImageLazily("a.png", [&](Texture* texture) { again = texture; });
+    step();
+    EXPECT_EQ(again, measured);
 }
 
 TEST_F(CachesTest, SheetAddedLastWinsASharedNameAndEachSheetKeepsItsOwn) {

@@ -41,6 +41,12 @@ TEST_F(Fireworks, SixBurstsFollowEachOtherWithOneSound) {
     EXPECT_EQ(burstsAt(2.13, fireworks), 0);
 }
 
+TEST_F(Fireworks, LevelsFireworksCanBeMadeBeforeTheirPixelsAreRead) {
+    WzFireworks::loadFinishFrames();
+    step();
+    EXPECT_NE(add(WzFireworks::createFinish()), nullptr);
+}
+
 TEST_F(Fireworks, NineSilentRaysCircleABurstThatStays) {
     WzFireworks::loadLevelUp();
     step();
