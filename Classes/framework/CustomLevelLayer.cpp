@@ -126,9 +126,14 @@ void CustomLevelLayer::loadResourcesAsync() {
 
 void CustomLevelLayer::prefetch(std::vector<std::string> pictures) {
     constexpr float SETTLING_SECONDS = 1;
-    runAfter(SETTLING_SECONDS, [this, pictures = std::move(pictures)] {
-        for (const auto& picture : pictures) TextureCache::get().addImageAsync(picture, this);
-    });
+    _nextScenePictures = std::move(pictures);
+    runAfter(SETTLING_SECONDS, [this] { prefetchNextScene(); });
+}
+
+void CustomLevelLayer::prefetchNextScene() {
+    for (const auto& picture : _nextScenePictures) {
+        TextureCache::get().addImageAsync(picture, this);
+    }
 }
 
 void CustomLevelLayer::addImageAsync(const std::string& path,

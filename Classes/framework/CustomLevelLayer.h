@@ -88,7 +88,8 @@ public:
     virtual void addImageAsync(const std::string& path, std::function<void(Texture*)> loaded = {});
     /// The picture "`stem`.png", and then the frames of "`stem`.plist".
     void addSheetAsync(const std::string& stem);
-    /// Loads the next scene's large pictures in the background, once this one has settled.
+    /// Loads the next scene's large pictures in the background, once this one has settled, and
+    /// again as it finishes, in case this scene has needed their room meanwhile.
     void prefetch(std::vector<std::string> pictures);
     /// A `loaded` of the caller's own must call `loadAmartureFileEnd`. It is dropped with `target`.
     virtual void addArmatureFileInfoAsync(const std::string& path, Ref* target = nullptr,
@@ -251,6 +252,7 @@ private:
 
     static void readLevelTable();
     void observeNotifications();
+    void prefetchNextScene();
 
     TreatmentTool* getToolInTurn() const;
     void remindOfToolInTurn();
@@ -278,6 +280,7 @@ private:
     int _pendingLoads = 0;
     /// Pictures and skeletons that could not be read while loading.
     int _failedLoads = 0;
+    std::vector<std::string> _nextScenePictures;
     Ptr<Layer> _toolsLayer;
     Ptr<HintLayer> _indicatorLayer;
     Ptr<RewardedVideoFlow> _videoFlow;

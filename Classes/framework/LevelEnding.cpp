@@ -53,6 +53,7 @@ void CustomLevelLayer::setGameFinish(bool skipped, float delay) {
     _finishStarted = true;
     resume();
     FinishLayer::prefetch();
+    prefetchNextScene();
     scheduleOnce(REWARD_TIMER, delay, [this](float) { showRewardWhenUncovered(); });
     if (!skipped) playSound("Sounds/Public/alldone.mp3");
 }
