@@ -5,8 +5,6 @@
 #include "Classes/AudioHelper.h"
 #include "Classes/libs/qob_extends/WzUtility.h"
 #include "Classes/scenes/StoryScene.h"
-#include "engine/render/SpriteFrame.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 
@@ -74,25 +72,10 @@ void AlbumScene::loadPhoto() {
     showPageNumber();
 
     const std::string& file = s_Photo[_pageIndex];
-    showPicture(Files::getWritablePath() + file);
+    // A damaged file leaves the frame empty, and not filled with the page before.
+    _photoView->loadFileAsync(Files::getWritablePath() + file);
     _dayText->setText(INDENT + dateOf(file));
     _nameText->setText(INDENT + titleOf(file));
-}
-
-/// A photo is decoded on the loader's thread, since it takes longer than a frame; meanwhile the
-/// frame stays empty. A damaged file leaves it empty, and not filled with the page before.
-void AlbumScene::showPicture(const std::string& path) {
-    _photoPath = path;
-    if (Texture* known = TextureCache::get().find(path); known && known->isUploaded()) {
-        _photoView->setVisible(_photoView->setPicture(SpriteFrame::createWithTexture(known)));
-        return;
-    }
-    _photoView->setVisible(false);
-    TextureCache::get().addImageAsync(path, this, [this, path](Texture* texture) {
-        // The player may have turned the page meanwhile.
-        if (path != _photoPath || !texture) return;
-        _photoView->setVisible(_photoView->setPicture(SpriteFrame::createWithTexture(texture)));
-    });
 }
 
 void AlbumScene::showPageNumber() {

@@ -28,7 +28,6 @@ private:
     void initVar(bool fromMap) { _isFromMap = fromMap; }
     void turnPage(int step);
     void loadPhoto();
-    void showPicture(const std::string& path);
     void showPageNumber();
     void leave() const;
 
@@ -36,8 +35,6 @@ private:
     Weak<Text> _nameText;
     Weak<Text> _dayText;
     Weak<Text> _pageText;
-    /// The photo that is shown, or is being read to be shown.
-    std::string _photoPath;
     int _pageIndex = 0;
     bool _isFromMap = false;
 };

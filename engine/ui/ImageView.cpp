@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -16,6 +17,21 @@ bool ImageView::loadFrame(const std::string& name) {
 
 bool ImageView::loadFile(const std::string& path) {
     return setPicture(SpriteFrame::createWithFile(path));
+}
+
+void ImageView::loadFileAsync(const std::string& path) {
+    _loadingFile = path;
+    if (Texture* known = TextureCache::get().find(path); known && known->isUploaded()) {
+        _loadingFile.clear();
+        setVisible(setPicture(SpriteFrame::createWithTexture(known)));
+        return;
+    }
+    setVisible(false);
+    TextureCache::get().addImageAsync(path, this, [this, path](Texture* texture) {
+        if (path != _loadingFile) return;
+        _loadingFile.clear();
+        setVisible(texture && setPicture(SpriteFrame::createWithTexture(texture)));
+    });
 }
 
 bool ImageView::setPicture(SpriteFrame* frame) {

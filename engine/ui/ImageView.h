@@ -17,6 +17,10 @@ public:
     /// and an error line, and the old picture stays.
     bool loadFrame(const std::string& name);
     bool loadFile(const std::string& path);
+    /// The same, read on the loader's thread, since a photo takes longer than a frame to decode.
+    /// It is hidden until the picture is in, and stays hidden when the file can't be read. A later
+    /// call wins over one that is still loading.
+    void loadFileAsync(const std::string& path);
     /// False for null.
     bool setPicture(SpriteFrame* frame);
     SpriteFrame* getPicture() const { return _picture; }
@@ -37,6 +41,7 @@ protected:
 
 private:
     Ptr<SpriteFrame> _picture;
+    std::string _loadingFile;
     std::optional<Insets> _insets;
     bool _hasOwnSize = false;
     bool _keepsProportions = false;

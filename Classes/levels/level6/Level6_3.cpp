@@ -177,7 +177,7 @@ void Level6_3::showPhoto(const std::string& path) {
     addToUILayer(layout, POPUP_Z);
 
     auto* picture = card->findByName<ImageView>("pic");
-    if (picture && !path.empty()) picture->loadFile(path);
+    if (picture && !path.empty()) picture->loadFileAsync(path);
     if (auto* title = card->findByName<Text>("text_name")) title->setText(PHOTO_TITLE);
     if (auto* day = card->findByName<Text>("text_day")) day->setText(_photo_date);
     card->setScale(1.1f);

@@ -60,6 +60,28 @@ TEST_F(LayoutTest, AnImageTakesItsPicturesSizeOrStretchesOrFitsIt) {
     EXPECT_EQ(seenAt({160, 700}), GREEN);
 }
 
+TEST_F(LayoutTest, AFileReadInTheBackgroundShowsOnceItIsInAndTheLastAskedForWins) {
+    show(R"({"type": "image", "name": "pic", "frame": "a.png", "x": 100, "y": 100})");
+    auto* pic = named<ImageView>("pic");
+    writePicture("square.png", picture({"G"}, 40));
+    pic->loadFileAsync("square.png");
+    pic->loadFileAsync("stripes.png");
+    EXPECT_FALSE(pic->isVisible());
+    step();
+    EXPECT_TRUE(pic->isVisible());
+    EXPECT_EQ(pic->getContentSize(), Size(120, 40));
+    EXPECT_EQ(seenAt({100, 100}), GREEN);
+
+    pic->loadFileAsync("stripes.png");  // Already on the card: shown at once.
+    EXPECT_TRUE(pic->isVisible());
+
+    writeAsset("broken.png", "not a picture");
+    pic->loadFileAsync("broken.png");
+    step();
+    EXPECT_FALSE(pic->isVisible());
+    expectOneError({"broken.png"});
+}
+
 TEST_F(LayoutTest, PanelsClipAndPassOnTheirOpacityAndABarShowsItsShare) {
     show(R"({"type": "panel", "name": "box", "size": [100, 100], "color": "#0000FF", "clip": true,
              "children": [{"type": "image", "frame": "b.png", "x": 100, "y": 50}]},
