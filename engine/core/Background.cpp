@@ -6,7 +6,6 @@
 #include <mutex>
 #include <thread>
 #include <utility>
-#include <vector>
 
 namespace engine {
 namespace {
@@ -68,50 +67,6 @@ private:
     std::thread _thread;
 };
 
-/// Destroys what it is given on its own thread, which never waits for the loader's work.
-class Disposer {
-public:
-    ~Disposer() { stop(); }
-
-    void add(std::shared_ptr<void> garbage) {
-        const std::lock_guard lock(_mutex);
-        _garbage.push_back(std::move(garbage));
-        if (!_thread.joinable()) _thread = std::thread([this] { loop(); });
-        _changed.notify_all();
-    }
-
-    void stop() {
-        if (!_thread.joinable()) return;
-        {
-            const std::lock_guard lock(_mutex);
-            _stopping = true;
-        }
-        _changed.notify_all();
-        _thread.join();
-        _garbage.clear();
-        _stopping = false;
-    }
-
-private:
-    void loop() {
-        std::unique_lock lock(_mutex);
-        while (true) {
-            _changed.wait(lock, [this] { return _stopping || !_garbage.empty(); });
-            if (_stopping) return;
-            std::vector<std::shared_ptr<void>> garbage = std::exchange(_garbage, {});
-            lock.unlock();
-            garbage.clear();
-            lock.lock();
-        }
-    }
-
-    std::mutex _mutex;
-    std::condition_variable _changed;
-    std::vector<std::shared_ptr<void>> _garbage;
-    bool _stopping = false;
-    std::thread _thread;
-};
-
 Worker& worker() {
     static Worker instance;
     return instance;
@@ -132,8 +87,9 @@ void Background::run(Work work, Completion completion) {
 }
 
 void Background::dispose(std::shared_ptr<void> garbage) {
-    static Disposer disposer;
-    disposer.add(std::move(garbage));
+    // A worker of its own, which never waits for the loader's work; nothing counts what it did.
+    static Worker disposer;
+    disposer.add([garbage = std::move(garbage)]() mutable { garbage.reset(); });
 }
 
 void Background::deliver() {
