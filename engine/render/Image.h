@@ -26,6 +26,9 @@ public:
     static std::optional<Image> load(const std::string& path, std::string* problem = nullptr);
     static std::optional<Header> loadHeader(const std::string& path,
                                             std::string* problem = nullptr);
+    /// How many pixels a PNG or JPEG file holds, told by its first bytes alone, so quickly; 0 when
+    /// they don't tell. It is not checked that the rest of the file is whole.
+    static size_t countPixels(const std::string& path);
 
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }

@@ -35,8 +35,13 @@ size_t readBigEndian(std::string_view bytes, size_t at, size_t length) {
     return value;
 }
 
+constexpr size_t PNG_WIDTH = 16, PNG_HEIGHT = 20;
+constexpr size_t JPEG_HEIGHT = 5, JPEG_WIDTH = 7;
+/// Where a JPEG file tells its size: its frame's marker comes before the pictures' data.
+constexpr size_t JPEG_FRAME_WITHIN = 64 * 1024;
+
 std::optional<Image::Header> parsePngHeader(std::string_view bytes) {
-    constexpr size_t FIRST_CHUNK = 8, WIDTH = 16, HEIGHT = 20, COLOR_TYPE = 25;
+    constexpr size_t FIRST_CHUNK = 8, WIDTH = PNG_WIDTH, HEIGHT = PNG_HEIGHT, COLOR_TYPE = 25;
     constexpr size_t CHUNK_FRAME = 12;  // A chunk's length, name and checksum.
     constexpr size_t HAS_ALPHA = 4;
 
@@ -52,20 +57,23 @@ std::optional<Image::Header> parsePngHeader(std::string_view bytes) {
     return std::nullopt;
 }
 
-std::optional<Image::Header> parseJpegHeader(std::string_view bytes) {
+/// Where the frame's marker is, if it is there.
+std::optional<size_t> findJpegFrame(std::string_view bytes) {
     constexpr size_t BASELINE_FRAME = 0xFFC0, PROGRESSIVE_FRAME = 0xFFC2;
-    constexpr size_t HEIGHT = 5, WIDTH = 7;
-    constexpr auto END_OF_IMAGE = "\xFF\xD9"sv;
-
     for (size_t at = 2; at < bytes.size(); at += 2 + readBigEndian(bytes, at + 2, 2)) {
         const size_t marker = readBigEndian(bytes, at, 2);
-        if (marker < BASELINE_FRAME || marker > PROGRESSIVE_FRAME) continue;
-        const size_t end = bytes.rfind(END_OF_IMAGE);
-        if (end == bytes.npos || end < at) break;
-        return Image::Header{static_cast<int>(readBigEndian(bytes, at + WIDTH, 2)),
-                             static_cast<int>(readBigEndian(bytes, at + HEIGHT, 2)), true};
+        if (marker >= BASELINE_FRAME && marker <= PROGRESSIVE_FRAME) return at;
     }
     return std::nullopt;
+}
+
+std::optional<Image::Header> parseJpegHeader(std::string_view bytes) {
+    constexpr auto END_OF_IMAGE = "\xFF\xD9"sv;
+    const std::optional<size_t> at = findJpegFrame(bytes);
+    const size_t end = bytes.rfind(END_OF_IMAGE);
+    if (!at || end == bytes.npos || end < *at) return std::nullopt;
+    return Image::Header{static_cast<int>(readBigEndian(bytes, *at + JPEG_WIDTH, 2)),
+                         static_cast<int>(readBigEndian(bytes, *at + JPEG_HEIGHT, 2)), true};
 }
 
 std::nullopt_t fail(std::string* problem, const char* reason) {
@@ -121,6 +129,23 @@ std::string encode(const Image& image, int (*write)(SDL_Surface*, SDL_RWops*)) {
 std::optional<Image::Header> Image::loadHeader(const std::string& path, std::string* problem) {
     const auto bytes = Files::read(path, problem);
     return bytes ? parseHeader(*bytes, problem) : std::nullopt;
+}
+
+size_t Image::countPixels(const std::string& path) {
+    const auto bytes = Files::readStart(path, JPEG_FRAME_WITHIN);
+    if (!bytes) return 0;
+    size_t width = 0, height = 0;
+    if (bytes->starts_with(PNG_SIGNATURE)) {
+        width = readBigEndian(*bytes, PNG_WIDTH, 4);
+        height = readBigEndian(*bytes, PNG_HEIGHT, 4);
+    } else if (bytes->starts_with("\xFF\xD8"sv)) {
+        if (const std::optional<size_t> at = findJpegFrame(*bytes)) {
+            width = readBigEndian(*bytes, *at + JPEG_WIDTH, 2);
+            height = readBigEndian(*bytes, *at + JPEG_HEIGHT, 2);
+        }
+    }
+    const auto fits = [](size_t side) { return side <= LONGEST_SIDE; };
+    return fits(width) && fits(height) ? width * height : 0;
 }
 
 std::optional<Image> Image::load(const std::string& path, std::string* problem) {

@@ -83,6 +83,11 @@ struct TextureCache::Load {
         isRead.store(true, std::memory_order_release);
     }
 
+    /// In square points: what the decoded pixels will take, as the file's first bytes tell.
+    float expectedArea() const {
+        return static_cast<float>(Image::countPixels(file)) / (density * density);
+    }
+
     /// Whether it has been read, on the loader's thread, the way that `addImage` would read it now.
     bool canStandIn(bool wouldDecode) const {
         return isRead.load(std::memory_order_acquire) && decodes == wouldDecode &&
@@ -95,6 +100,8 @@ struct TextureCache::Load {
     const bool decodes;
     float density = 1;
     bool isLocated = false;
+    /// Room kept on the main thread for pixels that are on their way.
+    float areaToCome = 0;
     std::optional<Image::Header> header;
     std::optional<Image> image;
     std::string problem;
@@ -133,8 +140,7 @@ Texture* TextureCache::addImage(const std::string& path) {
     if (load.decodes) {
         // The room for its pixels is made before they are decoded, not after.
         load.locate();
-        const std::optional<Image::Header> header = Image::loadHeader(load.file);
-        if (header) makeRoom(header->width * header->height / (load.density * load.density));
+        makeRoom(load.expectedArea());
     }
     load.read();
     Texture* texture = finish(load);
@@ -154,6 +160,13 @@ void TextureCache::addImageAsync(const std::string& path, Ref* owner, Callback c
     Background::Work work = [] {};
     if (!isReady && !load) {
         _loading[path] = load = std::make_shared<Load>(path, _eager);
+        if (load->decodes) {
+            // Room is made before the pixels are decoded: decoded beside the pictures that they
+            // would have pushed out, a scene's worth of them could overfill the memory.
+            load->locate();
+            load->areaToCome = load->expectedArea();
+            makeRoom(0);
+        }
         work = [load] { load->read(); };
     }
 
@@ -219,9 +232,13 @@ float TextureCache::areaAwaitingUpload() const {
     float area = 0;
     for (const auto& [path, weak] : _loading) {
         const std::shared_ptr<Load> load = weak.lock();
-        if (!load || !load->isRead.load(std::memory_order_acquire) || !load->image) continue;
-        area +=
-            load->image->getWidth() * load->image->getHeight() / (load->density * load->density);
+        if (!load || !load->decodes) continue;
+        if (!load->isRead.load(std::memory_order_acquire)) {
+            area += load->areaToCome;
+        } else if (load->image) {
+            area += load->image->getWidth() * load->image->getHeight() /
+                    (load->density * load->density);
+        }
     }
     return area;
 }

@@ -67,6 +67,7 @@ private:
     Texture* finish(Load& load);
     void upload(Texture& texture, Image image);
     Texture::Source decodingLater(const Texture& texture);
+    /// Of the pictures that the loader decodes or has decoded, in square points.
     float areaAwaitingUpload() const;
     void makeRoomFor(const Texture& newcomer);
     /// `needed` is in square points.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -27,10 +28,12 @@ public:
         errno = reason;
     }
 
-    bool readAll(std::string& bytes) const {
+    /// Up to `most` bytes.
+    bool readAll(std::string& bytes, size_t most = std::string::npos) const {
         std::array<char, 65536> buffer;
         while (_descriptor >= 0) {
-            const ssize_t count = ::read(_descriptor, buffer.data(), buffer.size());
+            const size_t wanted = std::min(buffer.size(), most - bytes.size());
+            const ssize_t count = wanted == 0 ? 0 : ::read(_descriptor, buffer.data(), wanted);
             if (count == 0) return true;
             if (count > 0) bytes.append(buffer.data(), static_cast<size_t>(count));
             else if (errno != EINTR) break;
@@ -124,6 +127,14 @@ bool Files::exists(const std::string& path) {
 std::optional<std::string> Files::read(const std::string& path, std::string* problem) {
     std::string bytes;
     if (OpenFile(fullPath(path), O_RDONLY).readAll(bytes)) return bytes;
+    if (problem) *problem = lastProblem();
+    return std::nullopt;
+}
+
+std::optional<std::string> Files::readStart(const std::string& path, size_t most,
+                                            std::string* problem) {
+    std::string bytes;
+    if (OpenFile(fullPath(path), O_RDONLY).readAll(bytes, most)) return bytes;
     if (problem) *problem = lastProblem();
     return std::nullopt;
 }

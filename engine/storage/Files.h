@@ -23,6 +23,9 @@ public:
     static bool exists(const std::string& path);
     /// Nothing when it can't be read; `problem` then gets the reason.
     static std::optional<std::string> read(const std::string& path, std::string* problem = nullptr);
+    /// The first `most` bytes, or all of a shorter file.
+    static std::optional<std::string> readStart(const std::string& path, size_t most,
+                                                std::string* problem = nullptr);
     /// As `read`, with one error line that has the path and the reason.
     static std::optional<std::string> readOrLog(const std::string& path);
 

@@ -114,6 +114,16 @@ TEST_F(CachesTest, RoomIsMadeBeforeAPictureIsDecoded) {
     EXPECT_EQ(textures.addImage("damaged.png"), nullptr);
     EXPECT_THAT(takeErrors(), testing::SizeIs(1));
     EXPECT_FALSE(a->isUploaded());
+
+    // For the loader, the room is made as the picture is asked for, before it is decoded.
+    writeAsset("b.png", square(3.f / 4));
+    a->bind();
+    for (int i = 0; i < 60; ++i) step();
+    ASSERT_TRUE(a->isUploaded());
+    textures.addImageAsync("b.png");
+    EXPECT_FALSE(a->isUploaded());
+    step();
+    EXPECT_TRUE(textures.find("b.png")->isUploaded());
 }
 
 TEST_F(CachesTest, PicturesLoadedAheadWaitToBeShownAndThoseReadAgainGoLast) {

@@ -3,6 +3,7 @@
 #include "engine/render/ClippingNode.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/storage/Files.h"
 #include "tests/support/RenderTest.h"
 
 using namespace engine;
@@ -22,6 +23,19 @@ TEST_F(ImageTest, PngKeepsEveryPixelAndJpegShowsThePictureOverBlack) {
     EXPECT_TRUE(isNear(photo.getPixel(8, 8), RED, 6));
     EXPECT_TRUE(isNear(photo.getPixel(8, 24), BLUE, 6));
     EXPECT_TRUE(isNear(photo.getPixel(24, 24), BLACK, 6));
+
+    // The size is told by the first bytes alone, also of a file cut short after them.
+    const std::string png = Files::read(tempFolder() + "/a.png").value();
+    writeAsset("cut.png", png.substr(0, 40));
+    writeAsset("text.png", "not a picture at all");
+    for (const auto& [path, pixels] : std::vector<std::pair<std::string, size_t>>{
+             {tempFolder() + "/a.png", 32 * 32},
+             {tempFolder() + "/a.jpg", 32 * 32},
+             {"cut.png", 32 * 32},
+             {"text.png", 0},
+             {"missing.png", 0}}) {
+        EXPECT_EQ(Image::countPixels(path), pixels) << path;
+    }
 }
 
 TEST_F(ImageTest, FailedSavingIsReported) {
