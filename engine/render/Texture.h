@@ -30,6 +30,9 @@ public:
     Size getSize() const { return _size; }
     float getDensity() const { return _density; }
     bool isOpaque() const { return _opaque; }
+    /// Of pixels that have been looked at already, on the loader's thread: the upload need not look
+    /// at each of them again.
+    void markOpaque() { _opaque = true; }
 
     /// Off gives alias sampling, so that pictures laid edge to edge show no seam.
     void setSmooth(bool smooth) { _smooth = smooth; }

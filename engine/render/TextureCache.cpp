@@ -204,7 +204,11 @@ Texture* TextureCache::finish(Load& load) {
     }
     std::optional<Image> image = std::exchange(load.image, {});
     if (image && !texture->isUploaded() && texture->getDensity() == load.density) {
+        if (load.header->opaque) texture->markOpaque();  // The loader has seen every pixel.
         upload(*texture, std::move(*image));
+    } else if (image) {
+        // Not wanted after all. Giving back a large picture's memory takes a while.
+        Background::dispose(std::make_shared<Image>(std::move(*image)));
     }
     return texture;
 }
