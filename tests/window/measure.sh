@@ -68,6 +68,9 @@ sleep 1
 bare_mib=$(peak_mib)
 stop
 
+# map_after: how often the map has been shown.
+map_after() { grep -c "screen wardel1.0_map" "$work/log" || true; }
+
 start "$game"
 window=$(xdotool search --sync --name '^Quilldale$')
 click_until "screen wardel1.0_map" 320 660
@@ -76,6 +79,22 @@ click_until "screen wardel1.0_core_drowningrescue" 5 480
 sleep 3
 game_mib=$(peak_mib)
 echo "peak memory up to the first level: $game_mib MiB, bare $bare_mib MiB:" \
+    "$((game_mib - bare_mib)) more (budget 64)"
+
+# Through the level by its skip button, its rewards and fireworks, and back to the map, where the
+# level's pictures and the map's meet.
+maps=$(map_after)
+for _ in $(seq 120); do
+    [ "$(map_after)" -gt "$maps" ] && break
+    for spot in "520 411" "586 54" "436 676" "320 822"; do
+        xdotool mousemove --window "$window" $spot click 1
+        sleep 0.3
+    done
+done
+[ "$(map_after)" -gt "$maps" ] || fail "the level never handed back to the map"
+sleep 5
+game_mib=$(peak_mib)
+echo "peak memory through the level and back to the map: $game_mib MiB:" \
     "$((game_mib - bare_mib)) more (budget 64)"
 
 xdotool windowunmap "$window"
