@@ -1,19 +1,55 @@
 #include "engine/core/Geometry.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <string>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <optional>
 
 namespace engine {
+namespace {
+
+/// Reads "{a, b, ...}": exactly so many finite numbers, and nothing more but spaces.
+template <size_t COUNT>
+std::optional<std::array<float, COUNT>> readBraced(std::string_view text) {
+    const auto skipSpaces = [&text] {
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
+            text.remove_prefix(1);
+        }
+    };
+    const auto take = [&](char wanted) {
+        skipSpaces();
+        if (text.empty() || text.front() != wanted) return false;
+        text.remove_prefix(1);
+        return true;
+    };
+    std::array<float, COUNT> numbers{};
+    if (!take('{')) return std::nullopt;
+    for (size_t i = 0; i < COUNT; ++i) {
+        if (i > 0 && !take(',')) return std::nullopt;
+        skipSpaces();
+        if (text.starts_with('+')) text.remove_prefix(1);
+        const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), numbers[i]);
+        if (problem != std::errc() || !std::isfinite(numbers[i])) return std::nullopt;
+        text.remove_prefix(static_cast<size_t>(end - text.data()));
+    }
+    if (!take('}')) return std::nullopt;
+    skipSpaces();
+    return text.empty() ? std::optional(numbers) : std::nullopt;
+}
+
+}  // namespace
 
 Vec2 Vec2::parse(std::string_view text) {
-    const std::string terminated(text);
-    Vec2 point;
-    int length = 0;
-    const int numbers =
-        std::sscanf(terminated.c_str(), " {%f ,%f } %n", &point.x, &point.y, &length);
-    const bool whole = numbers == 2 && static_cast<size_t>(length) == terminated.size();
-    return whole && std::isfinite(point.x) && std::isfinite(point.y) ? point : Vec2{};
+    const auto numbers = readBraced<2>(text);
+    return numbers ? Vec2((*numbers)[0], (*numbers)[1]) : Vec2{};
+}
+
+std::optional<Rect> Rect::parse(std::string_view text) {
+    const auto numbers = readBraced<4>(text);
+    if (!numbers) return std::nullopt;
+    const auto [x, y, width, height] = *numbers;
+    return Rect(x, y, width, height);
 }
 
 Rect Rect::unionWith(const Rect& other) const {

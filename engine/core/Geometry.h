@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -60,6 +61,8 @@ struct Rect {
     constexpr Rect(float x, float y, float width, float height)
         : origin(x, y), size(width, height) {}
     static constexpr Rect around(Vec2 center, Size size) { return {center - size.center(), size}; }
+    /// Reads "{x,y,width,height}"; nothing for any other text.
+    static std::optional<Rect> parse(std::string_view text);
 
     constexpr bool operator==(const Rect&) const = default;
 

@@ -1,7 +1,5 @@
 #include "engine/render/SpriteSheet.h"
 
-#include <cstdio>
-
 #include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
@@ -11,15 +9,6 @@
 namespace engine {
 namespace {
 
-std::optional<Rect> parseRect(const std::string& text) {
-    Rect rect;
-    if (std::sscanf(text.c_str(), " {%f ,%f ,%f ,%f", &rect.origin.x, &rect.origin.y,
-                    &rect.size.width, &rect.size.height) != 4) {
-        return std::nullopt;
-    }
-    return rect;
-}
-
 bool liesWithin(const Rect& rect, Size size) {
     const Rect whole({}, size);
     return rect.size.width >= 0 && rect.size.height >= 0 && whole.contains(rect.origin) &&
@@ -27,7 +16,7 @@ bool liesWithin(const Rect& rect, Size size) {
 }
 
 SpriteFrame* readFrame(const std::string& name, const Value& entry, Texture& texture) {
-    const std::optional<Rect> rect = parseRect(entry["rect"].asString());
+    const std::optional<Rect> rect = Rect::parse(entry["rect"].asString());
     if (!rect || !liesWithin(*rect, texture.getSize())) return nullptr;
 
     const Vec2 size = Vec2::parse(entry["size"].asString());

@@ -50,6 +50,10 @@ TEST(Parsing, PointsAndColoursAreReadWholeOrNotAtAll) {
     for (const char* bad : {"", "1,2", "{1,2", "{1,2,3}", "{1,2}x", "{nan,2}"}) {
         EXPECT_EQ(Vec2::parse(bad), Vec2()) << bad;
     }
+    EXPECT_EQ(Rect::parse(" { 532,+1087 , 4.5e2,120 } "), Rect(532, 1087, 450, 120));
+    for (const char* bad : {"{1,2,3}", "{1,2,3,4,5}", "{1,2,3,4}}", "{1,2,3,inf}", "{1,,3,4}"}) {
+        EXPECT_FALSE(Rect::parse(bad)) << bad;
+    }
     EXPECT_EQ(Color::parse("#10203040"), (Color{16, 32, 48, 64}));
     EXPECT_EQ(Color::parse("#ffB45C"), (Color{255, 180, 92, 255}));
     for (const char* bad : {"", "#123", "102030f", "#10203g"})
