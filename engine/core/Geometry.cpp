@@ -29,7 +29,8 @@ std::optional<std::array<float, COUNT>> readBraced(std::string_view text) {
         if (i > 0 && !take(',')) return std::nullopt;
         skipSpaces();
         if (text.starts_with('+')) text.remove_prefix(1);
-        const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), numbers[i]);
+        const auto [end, problem] =
+            std::from_chars(text.data(), text.data() + text.size(), numbers[i]);
         if (problem != std::errc() || !std::isfinite(numbers[i])) return std::nullopt;
         text.remove_prefix(static_cast<size_t>(end - text.data()));
     }

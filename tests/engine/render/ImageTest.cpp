@@ -28,12 +28,12 @@ TEST_F(ImageTest, PngKeepsEveryPixelAndJpegShowsThePictureOverBlack) {
     const std::string png = Files::read(tempFolder() + "/a.png").value();
     writeAsset("cut.png", png.substr(0, 40));
     writeAsset("text.png", "not a picture at all");
-    for (const auto& [path, pixels] : std::vector<std::pair<std::string, size_t>>{
-             {tempFolder() + "/a.png", 32 * 32},
-             {tempFolder() + "/a.jpg", 32 * 32},
-             {"cut.png", 32 * 32},
-             {"text.png", 0},
-             {"missing.png", 0}}) {
+    for (const auto& [path, pixels] :
+         std::vector<std::pair<std::string, size_t>>{{tempFolder() + "/a.png", 32 * 32},
+                                                     {tempFolder() + "/a.jpg", 32 * 32},
+                                                     {"cut.png", 32 * 32},
+                                                     {"text.png", 0},
+                                                     {"missing.png", 0}}) {
         EXPECT_EQ(Image::countPixels(path), pixels) << path;
     }
 }
