@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -263,9 +264,12 @@ void TextureCache::makeRoom(float needed) {
             idle.push_back(texture);
         }
     }
-    // A picture that has been read again once is likely to be wanted again, so it goes last.
+    // What nothing but the cache holds goes first: the scenes that showed it are gone, where a
+    // scene beneath another comes back. A picture that has been read again once is likely to be
+    // wanted again, so it goes last among the rest.
     std::ranges::stable_sort(idle, {}, [](const Texture* texture) {
-        return std::pair(texture->countUploads() > 1, texture->getLastUse());
+        return std::tuple(texture->getReferenceCount() > 1, texture->countUploads() > 1,
+                          texture->getLastUse());
     });
     for (Texture* texture : idle) {
         if (taken <= ROOM) break;

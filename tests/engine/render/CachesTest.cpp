@@ -70,6 +70,25 @@ TEST_F(CachesTest, TheLongestUnusedPictureMakesRoomAndComesBackWhenNeeded) {
     EXPECT_THAT(uploaded(), ElementsAre(true, true, true));
 }
 
+TEST_F(CachesTest, WhatNothingHoldsMakesRoomBeforeWhatAHiddenSceneHolds) {
+    const int side = static_cast<int>(std::sqrt(TextureCache::ROOM / 2));
+    const std::string png = Image(side, side, Color::WHITE).encodePng();
+    for (const char* path : {"a.png", "b.png", "c.png"}) writeAsset(path, png);
+    textures.setEager(true);
+    capture();  // Opens the GL context.
+    // As a sprite of a scene beneath another holds its picture.
+    const Ptr<Texture> held = textures.addImage("a.png");
+    held->bind();
+    for (int i = 0; i < 60; ++i) step();
+    Texture* b = textures.addImage("b.png");  // Used later, but by a scene that is gone.
+    b->bind();
+    for (int i = 0; i < 60; ++i) step();
+
+    textures.addImage("c.png");
+    EXPECT_TRUE(held->isUploaded());
+    EXPECT_FALSE(b->isUploaded());
+}
+
 TEST_F(CachesTest, PicturesDecodedForUploadTakeRoomAsTheyWait) {
     const auto square = [](float share) {
         const int side = static_cast<int>(std::sqrt(TextureCache::ROOM * share));
