@@ -34,19 +34,29 @@ protected:
         textures.removeUnused();
     }
 
+    /// A white square that takes that share of the texture cache's room.
+    static std::string square(float share) {
+        const int side = static_cast<int>(std::sqrt(TextureCache::ROOM * share));
+        return Image(side, side, Color::WHITE).encodePng();
+    }
+
+    /// So that loading uploads, as in a window.
+    void openContext() {
+        textures.setEager(true);
+        capture();
+    }
+
+    void letASecondPass() {
+        for (int i = 0; i < 60; ++i) step();
+    }
+
     TextureCache& textures = TextureCache::get();
     SpriteFrameCache& frames = SpriteFrameCache::get();
 };
 
 TEST_F(CachesTest, TheLongestUnusedPictureMakesRoomAndComesBackWhenNeeded) {
-    const int side = static_cast<int>(std::sqrt(TextureCache::ROOM / 2));
-    const std::string png = Image(side, side, Color::WHITE).encodePng();
-    for (const char* path : {"a.png", "b.png", "c.png"}) writeAsset(path, png);
-    textures.setEager(true);
-    capture();  // Opens the GL context.
-    const auto letASecondPass = [this] {
-        for (int i = 0; i < 60; ++i) step();
-    };
+    for (const char* path : {"a.png", "b.png", "c.png"}) writeAsset(path, square(1.f / 2));
+    openContext();
     Texture* a = textures.addImage("a.png");
     a->bind();
     letASecondPass();
@@ -71,18 +81,15 @@ TEST_F(CachesTest, TheLongestUnusedPictureMakesRoomAndComesBackWhenNeeded) {
 }
 
 TEST_F(CachesTest, WhatNothingHoldsMakesRoomBeforeWhatAHiddenSceneHolds) {
-    const int side = static_cast<int>(std::sqrt(TextureCache::ROOM / 2));
-    const std::string png = Image(side, side, Color::WHITE).encodePng();
-    for (const char* path : {"a.png", "b.png", "c.png"}) writeAsset(path, png);
-    textures.setEager(true);
-    capture();  // Opens the GL context.
+    for (const char* path : {"a.png", "b.png", "c.png"}) writeAsset(path, square(1.f / 2));
+    openContext();
     // As a sprite of a scene beneath another holds its picture.
     const Ptr<Texture> held = textures.addImage("a.png");
     held->bind();
-    for (int i = 0; i < 60; ++i) step();
+    letASecondPass();
     Texture* b = textures.addImage("b.png");  // Used later, but by a scene that is gone.
     b->bind();
-    for (int i = 0; i < 60; ++i) step();
+    letASecondPass();
 
     textures.addImage("c.png");
     EXPECT_TRUE(held->isUploaded());
@@ -90,17 +97,12 @@ TEST_F(CachesTest, WhatNothingHoldsMakesRoomBeforeWhatAHiddenSceneHolds) {
 }
 
 TEST_F(CachesTest, PicturesDecodedForUploadTakeRoomAsTheyWait) {
-    const auto square = [](float share) {
-        const int side = static_cast<int>(std::sqrt(TextureCache::ROOM * share));
-        return Image(side, side, Color::WHITE).encodePng();
-    };
     writeAsset("a.png", square(1.f / 2));
     for (const char* path : {"b.png", "c.png"}) writeAsset(path, square(1.f / 3));
-    textures.setEager(true);
-    capture();  // Opens the GL context.
+    openContext();
     Texture* a = textures.addImage("a.png");
     a->bind();
-    for (int i = 0; i < 60; ++i) step();
+    letASecondPass();
 
     // `b` would fit beside `a`, but not with `c` decoded and waiting.
     bool keptForB = true;
@@ -115,20 +117,15 @@ TEST_F(CachesTest, PicturesDecodedForUploadTakeRoomAsTheyWait) {
 }
 
 TEST_F(CachesTest, RoomIsMadeBeforeAPictureIsDecoded) {
-    const auto square = [](float share) {
-        const int side = static_cast<int>(std::sqrt(TextureCache::ROOM * share));
-        return Image(side, side, Color::WHITE).encodePng();
-    };
     writeAsset("a.png", square(1.f / 2));
     // Its header is whole; its pixels are damaged, so it is never uploaded.
     std::string damaged = square(3.f / 4);
     damaged.replace(damaged.find("IDAT") + 16, 64, 64, 'x');
     writeAsset("damaged.png", damaged);
-    textures.setEager(true);
-    capture();  // Opens the GL context.
+    openContext();
     Texture* a = textures.addImage("a.png");
     a->bind();
-    for (int i = 0; i < 60; ++i) step();
+    letASecondPass();
 
     EXPECT_EQ(textures.addImage("damaged.png"), nullptr);
     EXPECT_THAT(takeErrors(), testing::SizeIs(1));
@@ -137,7 +134,7 @@ TEST_F(CachesTest, RoomIsMadeBeforeAPictureIsDecoded) {
     // For the loader, the room is made as the picture is asked for, before it is decoded.
     writeAsset("b.png", square(3.f / 4));
     a->bind();
-    for (int i = 0; i < 60; ++i) step();
+    letASecondPass();
     ASSERT_TRUE(a->isUploaded());
     textures.addImageAsync("b.png");
     EXPECT_FALSE(a->isUploaded());
@@ -146,11 +143,9 @@ TEST_F(CachesTest, RoomIsMadeBeforeAPictureIsDecoded) {
 }
 
 TEST_F(CachesTest, PicturesLoadedAheadWaitToBeShownAndThoseReadAgainGoLast) {
-    const int side = static_cast<int>(std::sqrt(TextureCache::ROOM / 2));
-    const std::string png = Image(side, side, Color::WHITE).encodePng();
-    for (const char* path : {"ahead.png", "a.png", "b.png", "c.png"}) writeAsset(path, png);
-    textures.setEager(true);
-    capture();  // Opens the GL context.
+    for (const char* path : {"ahead.png", "a.png", "b.png", "c.png"})
+        writeAsset(path, square(1.f / 2));
+    openContext();
     const auto pass = [this](int steps) {
         for (int i = 0; i < steps; ++i) step();
     };
