@@ -13,8 +13,9 @@ namespace engine {
 
 /// The textures of picture files, by path. On a dense view a picture's twin "name@2x" is taken.
 ///
-/// Only so many of them stay on the graphics card. To make room, those that have gone unused the
-/// longest are unloaded, those that were read again before going last; they remain valid, and are
+/// Only so many of them stay on the graphics card. To make room, those that nothing else holds are
+/// unloaded first, then those that living nodes hold; among each, those that have gone unused the
+/// longest go first, and those that were read again before go last. They remain valid, and are
 /// read again when they are next needed. A picture loaded in the background for a scene is kept
 /// until it is first shown, for a few seconds at most.
 class TextureCache {
