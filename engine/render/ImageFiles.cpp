@@ -18,6 +18,7 @@ using namespace std::string_view_literals;
 
 constexpr int LONGEST_SIDE = 8192;
 constexpr auto PNG_SIGNATURE = "\x89PNG"sv;
+constexpr auto JPEG_SIGNATURE = "\xFF\xD8"sv;
 constexpr int JPEG_QUALITY = 90;
 
 /// The codecs start by themselves too, but not safely on two threads at once.
@@ -84,7 +85,7 @@ std::nullopt_t fail(std::string* problem, const char* reason) {
 std::optional<Image::Header> parseHeader(std::string_view bytes, std::string* problem) {
     std::optional<Image::Header> header;
     if (bytes.starts_with(PNG_SIGNATURE)) header = parsePngHeader(bytes);
-    else if (bytes.starts_with("\xFF\xD8"sv)) header = parseJpegHeader(bytes);
+    else if (bytes.starts_with(JPEG_SIGNATURE)) header = parseJpegHeader(bytes);
     else return fail(problem, "it is neither a PNG nor a JPEG file");
 
     if (!header) return fail(problem, "the file is cut short or damaged");
@@ -132,13 +133,19 @@ std::optional<Image::Header> Image::loadHeader(const std::string& path, std::str
 }
 
 size_t Image::countPixels(const std::string& path) {
-    const auto bytes = Files::readStart(path, JPEG_FRAME_WITHIN);
+    // A PNG file tells its size in its first bytes; a JPEG file may have its metadata first.
+    constexpr size_t FIRST_BYTES = 4 * 1024;
+    auto bytes = Files::readStart(path, FIRST_BYTES);
+    if (bytes && bytes->size() == FIRST_BYTES && bytes->starts_with(JPEG_SIGNATURE) &&
+        !findJpegFrame(*bytes)) {
+        bytes = Files::readStart(path, JPEG_FRAME_WITHIN);
+    }
     if (!bytes) return 0;
     size_t width = 0, height = 0;
     if (bytes->starts_with(PNG_SIGNATURE)) {
         width = readBigEndian(*bytes, PNG_WIDTH, 4);
         height = readBigEndian(*bytes, PNG_HEIGHT, 4);
-    } else if (bytes->starts_with("\xFF\xD8"sv)) {
+    } else if (bytes->starts_with(JPEG_SIGNATURE)) {
         if (const std::optional<size_t> at = findJpegFrame(*bytes)) {
             width = readBigEndian(*bytes, *at + JPEG_WIDTH, 2);
             height = readBigEndian(*bytes, *at + JPEG_HEIGHT, 2);

@@ -1,10 +1,10 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -28,17 +28,28 @@ public:
         errno = reason;
     }
 
-    /// Up to `most` bytes.
+    /// Up to `most` bytes, read straight into `bytes`: sized by the file, a large one is neither
+    /// copied through a buffer nor grown step by step.
     bool readAll(std::string& bytes, size_t most = std::string::npos) const {
-        std::array<char, 65536> buffer;
-        while (_descriptor >= 0) {
-            const size_t wanted = std::min(buffer.size(), most - bytes.size());
-            const ssize_t count = wanted == 0 ? 0 : ::read(_descriptor, buffer.data(), wanted);
-            if (count == 0) return true;
-            if (count > 0) bytes.append(buffer.data(), static_cast<size_t>(count));
-            else if (errno != EINTR) break;
+        constexpr size_t SMALLEST_ROOM = 16 * 1024;
+        if (_descriptor < 0) return false;
+        struct stat status {};
+        const bool isSized = ::fstat(_descriptor, &status) == 0 && S_ISREG(status.st_mode);
+        // One byte more than the file has, so that its end is seen without another allocation.
+        const size_t expected = isSized ? static_cast<size_t>(status.st_size) + 1 : SMALLEST_ROOM;
+        size_t filled = 0;
+        bytes.clear();
+        while (filled < most) {
+            if (filled == bytes.size()) {
+                bytes.resize(std::min(most, std::max({expected, filled * 2, SMALLEST_ROOM})));
+            }
+            const ssize_t count = ::read(_descriptor, bytes.data() + filled, bytes.size() - filled);
+            if (count == 0) break;
+            if (count > 0) filled += static_cast<size_t>(count);
+            else if (errno != EINTR) return false;
         }
-        return false;
+        bytes.resize(filled);
+        return true;
     }
 
     bool writeAll(std::string_view bytes) const {

@@ -28,10 +28,15 @@ TEST_F(ImageTest, PngKeepsEveryPixelAndJpegShowsThePictureOverBlack) {
     const std::string png = Files::read(tempFolder() + "/a.png").value();
     writeAsset("cut.png", png.substr(0, 40));
     writeAsset("text.png", "not a picture at all");
+    // A long comment before the frame's marker, as metadata can be.
+    const std::string jpeg = Files::read(tempFolder() + "/a.jpg").value();
+    const std::string comment = "\xFF\xFE\x27\x12" + std::string(0x2710, 'c');
+    writeAsset("commented.jpg", jpeg.substr(0, 2) + comment + jpeg.substr(2));
     for (const auto& [path, pixels] :
          std::vector<std::pair<std::string, size_t>>{{tempFolder() + "/a.png", 32 * 32},
                                                      {tempFolder() + "/a.jpg", 32 * 32},
                                                      {"cut.png", 32 * 32},
+                                                     {"commented.jpg", 32 * 32},
                                                      {"text.png", 0},
                                                      {"missing.png", 0}}) {
         EXPECT_EQ(Image::countPixels(path), pixels) << path;
