@@ -19,13 +19,16 @@ public:
         const std::lock_guard lock(_mutex);
         _waiting.push_back(std::move(work));
         if (!_thread.joinable()) _thread = std::thread([this] { loop(); });
-        _changed.notify_all();
+        _workArrived.notify_one();
     }
 
-    /// Waits until at least that much work is finished, then takes the count.
+    /// Waits until at least that much work is finished, then takes the count. The waiting thread
+    /// is woken once, and not by each piece of work on the way.
     size_t takeFinished(size_t atLeast) {
         std::unique_lock lock(_mutex);
-        _changed.wait(lock, [&] { return _finished >= atLeast; });
+        _awaited = atLeast;
+        _finishedEnough.wait(lock, [&] { return _finished >= atLeast; });
+        _awaited = 0;
         return std::exchange(_finished, 0);
     }
 
@@ -35,7 +38,7 @@ public:
             const std::lock_guard lock(_mutex);
             _stopping = true;
         }
-        _changed.notify_all();
+        _workArrived.notify_one();
         _thread.join();
         _waiting.clear();
         _finished = 0;
@@ -46,7 +49,7 @@ private:
     void loop() {
         std::unique_lock lock(_mutex);
         while (true) {
-            _changed.wait(lock, [this] { return _stopping || !_waiting.empty(); });
+            _workArrived.wait(lock, [this] { return _stopping || !_waiting.empty(); });
             if (_stopping) return;
             Background::Work work = std::move(_waiting.front());
             _waiting.pop_front();
@@ -55,14 +58,17 @@ private:
             work = nullptr;
             lock.lock();
             ++_finished;
-            _changed.notify_all();
+            if (_awaited > 0 && _finished >= _awaited) _finishedEnough.notify_one();
         }
     }
 
     std::mutex _mutex;
-    std::condition_variable _changed;
+    std::condition_variable _workArrived;
+    std::condition_variable _finishedEnough;
     std::deque<Background::Work> _waiting;
     size_t _finished = 0;
+    /// What the waiting thread waits for; 0 when none waits.
+    size_t _awaited = 0;
     bool _stopping = false;
     std::thread _thread;
 };
