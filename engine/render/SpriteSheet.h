@@ -19,9 +19,11 @@ public:
     static SpriteSheet* load(const std::string& listPath);
     /// The picture that goes with a list, for loading it in the background beforehand.
     static std::string picturePathOf(const std::string& listPath);
-    /// Reads the list on the loader's thread, as its picture is about to be, so that `load` finds
-    /// it read.
+    /// Reads the list on the loader's thread, as its picture is about to be, so that the `load`
+    /// that follows finds it read. Silent: a problem is told when the sheet is loaded.
     static void readListAhead(const std::string& listPath);
+    /// The same on this thread, for work that the loader's thread is doing already.
+    static void readListHere(const std::string& listPath);
 
     explicit SpriteSheet(Frames frames) : _frames(std::move(frames)) {}
 

@@ -7,7 +7,6 @@
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonReader.h"
-#include "engine/storage/PropertyList.h"
 
 namespace engine {
 namespace {
@@ -92,7 +91,7 @@ void ArmatureStore::addAsync(const std::string& path, Ref* owner, Completion com
             *result = readSkeleton(path);
             // Its sheets are loaded on the main thread, when its pictures are in.
             if (*result) {
-                for (const std::string& sheet : (*result)->sheets) readPropertyListAhead(sheet);
+                for (const std::string& sheet : (*result)->sheets) SpriteSheet::readListHere(sheet);
             }
         },
         [result, load] {

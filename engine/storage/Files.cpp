@@ -135,6 +135,14 @@ bool Files::exists(const std::string& path) {
     return fs::is_regular_file(fullPath(path), ignored);
 }
 
+std::optional<Files::Stamp> Files::stampOf(const std::string& path) {
+    constexpr int64_t NANOSECONDS = 1'000'000'000;
+    struct stat status {};
+    if (::stat(fullPath(path).c_str(), &status) != 0) return std::nullopt;
+    return Stamp{status.st_ino, status.st_size,
+                 status.st_mtim.tv_sec * NANOSECONDS + status.st_mtim.tv_nsec};
+}
+
 std::optional<std::string> Files::read(const std::string& path, std::string* problem) {
     std::string bytes;
     if (OpenFile(fullPath(path), O_RDONLY).readAll(bytes)) return bytes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,16 @@ public:
     /// A relative path names an asset; an absolute one stays as it is. So it is for all below.
     static std::string fullPath(const std::string& path);
     static bool exists(const std::string& path);
+
+    /// What changes when a file is written again, in place or by a new file renamed over it.
+    struct Stamp {
+        uint64_t identity;
+        int64_t size;
+        int64_t changedAtNanoseconds;
+        bool operator==(const Stamp&) const = default;
+    };
+    /// Nothing when there is no such file.
+    static std::optional<Stamp> stampOf(const std::string& path);
     /// Nothing when it can't be read; `problem` then gets the reason.
     static std::optional<std::string> read(const std::string& path, std::string* problem = nullptr);
     /// The first `most` bytes, or all of a shorter file.

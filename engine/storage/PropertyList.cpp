@@ -107,9 +107,10 @@ Value readPropertyList(const std::string& path) {
     return {};
 }
 
-void readPropertyListAhead(const std::string& path) {
+Value readPropertyListAhead(const std::string& path) {
     std::string problem;
-    readKept(path, problem);
+    Value value = readKept(path, problem);
+    return problem.empty() ? value : Value();
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 /// line. Safe on any thread.
 Value readPropertyList(const std::string& path);
 /// Reads it so that `readPropertyList` finds it read, as the loader's thread does for a sheet whose
-/// picture it decodes. Silent: a problem is told when the list is read.
-void readPropertyListAhead(const std::string& path);
+/// picture it decodes. Silent: a problem is told when the list is read, and it gives a null value.
+Value readPropertyListAhead(const std::string& path);
 
 }  // namespace engine

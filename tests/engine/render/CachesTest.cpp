@@ -1,12 +1,16 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/render/AnimationCache.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Files.h"
 #include "tests/support/RenderTest.h"
@@ -226,6 +230,35 @@ TEST_F(CachesTest, BadSheetsGiveFalseAndOneErrorLine) {
         EXPECT_EQ(takeErrors().size(), 1u) << list;
     }
     EXPECT_EQ(frames.count(), 0u);
+}
+
+TEST_F(CachesTest, AListReadAheadServesTheNextLoadUnlessItWasWrittenSince) {
+    writeSheet("a", {{"first", BLUE}});
+    const std::string list = tempFolder() + "/assets/a.plist";
+    SpriteSheet::readListHere("a.plist");
+    // Spoilt in place, with its size and time kept: only what was read ahead can load it.
+    timespec times[2]{};
+    struct stat status {};
+    ASSERT_EQ(::stat(list.c_str(), &status), 0);
+    times[0] = times[1] = status.st_mtim;
+    {
+        std::ofstream spoilt(list, std::ios::in | std::ios::out);
+        spoilt << "<nonsense";
+    }
+    ASSERT_EQ(::utimensat(AT_FDCWD, list.c_str(), times, 0), 0);
+    EXPECT_TRUE(frames.addSheet("a.plist"));
+    EXPECT_EQ(colorOf(frames.getFrame("first")), BLUE);
+
+    purge();
+    EXPECT_FALSE(frames.addSheet("a.plist"));  // What was read ahead served one load.
+    EXPECT_EQ(takeErrors().size(), 1u);
+
+    writeSheet("b", {{"first", BLUE}});
+    SpriteSheet::readListHere("b.plist");
+    writeSheet("b", {{"second", RED}});
+    EXPECT_TRUE(frames.addSheet("b.plist"));
+    EXPECT_EQ(colorOf(frames.getFrame("second")), RED);
+    EXPECT_EQ(frames.findFrame("first"), nullptr);
 }
 
 TEST_F(CachesTest, DenseViewTakesTheTwinAtTheSameSizeInPoints) {
