@@ -51,64 +51,68 @@ std::shared_ptr<const Plan> planOf(const std::string& listPath, const Value& lis
     return plan;
 }
 
-/// The plans that the loader's thread has read, each for the one load that follows it.
-class PlansAhead {
+/// The plans of the lists read last, each with the stamp that its file had. The user interface's
+/// sheets are loaded with every layout, and a scene's own each time it is built.
+class KeptPlans {
 public:
-    void put(std::string file, Files::Stamp stamp, std::shared_ptr<const Plan> plan) {
-        constexpr size_t MOST = 64;  // More than a scene and its popups ask for at once.
+    void keep(std::string file, Files::Stamp stamp, std::shared_ptr<const Plan> plan) {
+        constexpr size_t MOST = 64;  // The sheets of a scene, its popups and the map in between.
         const std::scoped_lock lock(_mutex);
-        std::erase_if(_plans, [&file](const Ahead& ahead) { return ahead.file == file; });
+        std::erase_if(_plans, [&file](const Kept& kept) { return kept.file == file; });
         if (_plans.size() == MOST) _plans.pop_front();
         _plans.push_back({std::move(file), stamp, std::move(plan)});
     }
 
-    /// Null when none was read, or when the list has been written since.
-    std::shared_ptr<const Plan> take(const std::string& file) {
-        std::shared_ptr<const Plan> plan;
-        std::optional<Files::Stamp> stamp;
-        {
-            const std::scoped_lock lock(_mutex);
-            const auto found = std::ranges::find_if(
-                _plans, [&file](const Ahead& ahead) { return ahead.file == file; });
-            if (found == _plans.end()) return nullptr;
-            plan = std::move(found->plan);
-            stamp = found->stamp;
-            _plans.erase(found);
-        }
-        return Files::stampOf(file) == stamp ? plan : nullptr;
+    /// Null when none is kept for the file as it stands.
+    std::shared_ptr<const Plan> find(const std::string& file, Files::Stamp stamp) {
+        const std::scoped_lock lock(_mutex);
+        const auto found = std::ranges::find_if(
+            _plans, [&](const Kept& kept) { return kept.file == file && kept.stamp == stamp; });
+        if (found == _plans.end()) return nullptr;
+        std::rotate(found, found + 1, _plans.end());
+        return _plans.back().plan;
     }
 
 private:
-    struct Ahead {
+    struct Kept {
         std::string file;
         Files::Stamp stamp;
         std::shared_ptr<const Plan> plan;
     };
 
     std::mutex _mutex;
-    std::deque<Ahead> _plans;
+    std::deque<Kept> _plans;  ///< The one used last at the back.
 };
 
-PlansAhead& plansAhead() {
-    static auto* plans =
-        new PlansAhead;  // The loader's thread may still use it as the process ends.
+KeptPlans& keptPlans() {
+    // Never destroyed: the loader's thread may still read a list as the process ends.
+    static auto* plans = new KeptPlans;
     return *plans;
 }
 
-/// With an error line when it can't be read.
-std::shared_ptr<const Plan> readPlan(const std::string& listPath) {
-    if (auto plan = plansAhead().take(Files::fullPath(listPath))) return plan;
-    const Value list = readPropertyList(listPath);
+/// Null, and the problem, when the list can't be read.
+std::shared_ptr<const Plan> readPlan(const std::string& listPath, std::string& problem) {
+    std::string file = Files::fullPath(listPath);
+    // Stamped before it is read: a list written meanwhile is read again next time.
+    const std::optional<Files::Stamp> stamp = Files::stampOf(file);
+    if (stamp) {
+        if (auto plan = keptPlans().find(file, *stamp)) return plan;
+    }
+    const Value list = readPropertyListOnce(listPath, problem);
     if (list.isNull()) return nullptr;
     auto plan = planOf(listPath, list);
-    if (!plan)
-        logError("Cannot load the sheet %s: it needs a picture and frames", listPath.c_str());
+    if (!plan) problem = "it needs a picture and frames";
+    else if (stamp) keptPlans().keep(std::move(file), *stamp, plan);
     return plan;
 }
 
 SpriteSheet* readSheet(const std::string& listPath) {
-    const std::shared_ptr<const Plan> plan = readPlan(listPath);
-    if (!plan) return nullptr;
+    std::string problem;
+    const std::shared_ptr<const Plan> plan = readPlan(listPath, problem);
+    if (!plan) {
+        logError("Cannot load the sheet %s: %s", listPath.c_str(), problem.c_str());
+        return nullptr;
+    }
     Texture* texture = TextureCache::get().addImage(plan->picture);
     if (!texture) return nullptr;
 
@@ -141,13 +145,8 @@ void SpriteSheet::readListAhead(const std::string& listPath) {
 }
 
 void SpriteSheet::readListHere(const std::string& listPath) {
-    std::string file = Files::fullPath(listPath);
-    // Stamped before it is read: a list written meanwhile is read again when it is loaded.
-    const std::optional<Files::Stamp> stamp = Files::stampOf(file);
-    const Value list = readPropertyListAhead(listPath);
-    if (!stamp || list.isNull()) return;
-    if (auto plan = planOf(listPath, list))
-        plansAhead().put(std::move(file), *stamp, std::move(plan));
+    std::string problem;
+    readPlan(listPath, problem);
 }
 
 std::string SpriteSheet::picturePathOf(const std::string& listPath) {

@@ -19,8 +19,9 @@ public:
     static SpriteSheet* load(const std::string& listPath);
     /// The picture that goes with a list, for loading it in the background beforehand.
     static std::string picturePathOf(const std::string& listPath);
-    /// Reads the list on the loader's thread, as its picture is about to be, so that the `load`
-    /// that follows finds it read. Silent: a problem is told when the sheet is loaded.
+    /// Reads the list on the loader's thread, as its picture is about to be, so that `load` finds
+    /// it read. Silent: a problem is told when the sheet is loaded. The lists read last are kept
+    /// read for as long as their files do not change.
     static void readListAhead(const std::string& listPath);
     /// The same on this thread, for work that the loader's thread is doing already.
     static void readListHere(const std::string& listPath);

@@ -83,34 +83,27 @@ Value parse(const std::string& bytes, std::string& problem) {
     return problem.empty() ? value : Value();
 }
 
-/// Most lists are read again and again: every layout reads the sheets of the user interface, and
-/// every scene its own each time it is built. About as many as a scene, its popups and the map in
-/// between read are kept.
+/// Particles' lists are read each time an effect starts. About as many as a scene and its popups
+/// use are kept.
 KeptValues& kept() {
     static KeptValues lists(32);
     return lists;
-}
-
-/// Null, and the problem, when it can't be read.
-Value readKept(const std::string& path, std::string& problem) {
-    const auto bytes = Files::read(path, &problem);
-    return bytes ? kept().parsed(path, *bytes, problem, parse) : Value();
 }
 
 }  // namespace
 
 Value readPropertyList(const std::string& path) {
     std::string problem;
-    Value value = readKept(path, problem);
+    const auto bytes = Files::read(path, &problem);
+    Value value = bytes ? kept().parsed(path, *bytes, problem, parse) : Value();
     if (problem.empty()) return value;
     logError("%s: %s", path.c_str(), problem.c_str());
     return {};
 }
 
-Value readPropertyListAhead(const std::string& path) {
-    std::string problem;
-    Value value = readKept(path, problem);
-    return problem.empty() ? value : Value();
+Value readPropertyListOnce(const std::string& path, std::string& problem) {
+    const auto bytes = Files::read(path, &problem);
+    return bytes ? parse(*bytes, problem) : Value();
 }
 
 }  // namespace engine

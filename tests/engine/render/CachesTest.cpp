@@ -232,26 +232,30 @@ TEST_F(CachesTest, BadSheetsGiveFalseAndOneErrorLine) {
     EXPECT_EQ(frames.count(), 0u);
 }
 
-TEST_F(CachesTest, AListReadAheadServesTheNextLoadUnlessItWasWrittenSince) {
+TEST_F(CachesTest, ASheetsListIsKeptReadUntilItsFileIsWrittenAgain) {
     writeSheet("a", {{"first", BLUE}});
     const std::string list = tempFolder() + "/assets/a.plist";
     SpriteSheet::readListHere("a.plist");
-    // Spoilt in place, with its size and time kept: only what was read ahead can load it.
-    timespec times[2]{};
+    // Spoilt in place, with its size and time kept: only what was read before can load it.
     struct stat status {};
     ASSERT_EQ(::stat(list.c_str(), &status), 0);
-    times[0] = times[1] = status.st_mtim;
     {
         std::ofstream spoilt(list, std::ios::in | std::ios::out);
         spoilt << "<nonsense";
     }
-    ASSERT_EQ(::utimensat(AT_FDCWD, list.c_str(), times, 0), 0);
-    EXPECT_TRUE(frames.addSheet("a.plist"));
-    EXPECT_EQ(colorOf(frames.getFrame("first")), BLUE);
-
-    purge();
-    EXPECT_FALSE(frames.addSheet("a.plist"));  // What was read ahead served one load.
-    EXPECT_EQ(takeErrors().size(), 1u);
+    const auto setTime = [&list](timespec time) {
+        const timespec times[2]{time, time};
+        ASSERT_EQ(::utimensat(AT_FDCWD, list.c_str(), times, 0), 0);
+    };
+    setTime(status.st_mtim);
+    for (int load = 0; load < 2; ++load) {
+        EXPECT_TRUE(frames.addSheet("a.plist"));
+        EXPECT_EQ(colorOf(frames.getFrame("first")), BLUE);
+        purge();
+    }
+    setTime({.tv_sec = status.st_mtim.tv_sec + 1, .tv_nsec = 0});
+    EXPECT_FALSE(frames.addSheet("a.plist"));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("a.plist")));
 
     writeSheet("b", {{"first", BLUE}});
     SpriteSheet::readListHere("b.plist");
