@@ -47,13 +47,23 @@ Value parse(const std::string& text, std::string& problem) {
     }
 }
 
-/// Layouts are read each time their scene or popup is built. The few last that are small are
-/// kept; larger files, such as skeletons, are kept as what they describe.
+/// A layout is read each time its scene or popup is built. All that the game has fit.
 Value parseKept(const std::string& path, const std::string& text, std::string& problem) {
     constexpr size_t LARGEST_KEPT = 16 * 1024;
-    static KeptValues kept(16);
+    static KeptValues kept(32);
     return text.size() > LARGEST_KEPT ? parse(text, problem)
                                       : kept.parsed(path, text, problem, parse);
+}
+
+/// The top value and the problem.
+std::pair<Value, std::shared_ptr<std::string>> readTop(const std::string& path, bool keeps) {
+    auto problem = std::make_shared<std::string>();
+    Value top;
+    if (const auto text = Files::read(path, problem.get())) {
+        top = keeps ? parseKept(path, *text, *problem) : parse(*text, *problem);
+    }
+    if (problem->empty() && top.getType() != Value::Type::Map) *problem = "it is no JSON object";
+    return {std::move(top), std::move(problem)};
 }
 
 }  // namespace
@@ -62,10 +72,12 @@ JsonObject::JsonObject(Value value, std::string place, std::shared_ptr<std::stri
     : _value(std::move(value)), _place(std::move(place)), _problem(std::move(problem)) {}
 
 JsonObject JsonObject::load(const std::string& path) {
-    auto problem = std::make_shared<std::string>();
-    Value top;
-    if (const auto text = Files::read(path, problem.get())) top = parseKept(path, *text, *problem);
-    if (problem->empty() && top.getType() != Value::Type::Map) *problem = "it is no JSON object";
+    auto [top, problem] = readTop(path, false);
+    return {std::move(top), "", std::move(problem)};
+}
+
+JsonObject JsonObject::loadKept(const std::string& path) {
+    auto [top, problem] = readTop(path, true);
     return {std::move(top), "", std::move(problem)};
 }
 

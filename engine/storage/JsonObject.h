@@ -21,6 +21,9 @@ class JsonObject {
 public:
     /// The file's top object; an empty one that has failed when there is none.
     static JsonObject load(const std::string& path);
+    /// The same for a small file that is read again and again, such as a layout: the last few are
+    /// kept parsed, for as long as their bytes do not change.
+    static JsonObject loadKept(const std::string& path);
     /// The value as a finite number; nothing for any other.
     static std::optional<float> toNumber(const Value& value);
 

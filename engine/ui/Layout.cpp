@@ -191,7 +191,7 @@ private:
 }  // namespace
 
 Widget* loadLayout(const std::string& path) {
-    const JsonObject json = JsonObject::load(path);
+    const JsonObject json = JsonObject::loadKept(path);
     const auto sheets = SheetSet::load(json.texts("sheets"));
     if (!sheets) return nullptr;
 
