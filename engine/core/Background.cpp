@@ -1,11 +1,15 @@
 #include "engine/core/Background.h"
 
+#include <algorithm>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
+
+#include "engine/core/Clock.h"
 
 namespace engine {
 namespace {
@@ -78,17 +82,32 @@ Worker& worker() {
     return instance;
 }
 
-std::deque<Background::Completion>& completions() {
-    static auto* waiting = new std::deque<Background::Completion>;
+struct Waiting {
+    Background::Completion completion;
+    uint64_t step;  ///< In which it was asked for.
+};
+
+std::deque<Waiting>& completions() {
+    static auto* waiting = new std::deque<Waiting>;
     return *waiting;
 }
 
+/// Of the work finished, what has not had its completion yet.
+size_t finishedUndelivered = 0;
 bool waitsForWork = false;
+
+/// How many completions were asked for before this step: what is asked for in a step, for instance
+/// as a scene is built, waits for the next.
+size_t countDue() {
+    const auto& waiting = completions();
+    const auto thisStep = std::ranges::find(waiting, Clock::steps(), &Waiting::step);
+    return static_cast<size_t>(thisStep - waiting.begin());
+}
 
 }  // namespace
 
 void Background::run(Work work, Completion completion) {
-    completions().push_back(std::move(completion));
+    completions().push_back({std::move(completion), Clock::steps()});
     worker().add(std::move(work));
 }
 
@@ -100,10 +119,15 @@ void Background::dispose(std::shared_ptr<void> garbage) {
 
 void Background::deliver() {
     if (isIdle()) return;
-    size_t due = worker().takeFinished(waitsForWork ? completions().size() : 0);
-    for (; due > 0 && !isIdle(); --due) {
-        const Completion completion = std::move(completions().front());
+    const size_t due = countDue();
+    const size_t awaited =
+        waitsForWork && due > finishedUndelivered ? due - finishedUndelivered : 0;
+    finishedUndelivered += worker().takeFinished(awaited);
+    // A completion may cancel all, or ask for more.
+    for (size_t left = std::min(due, finishedUndelivered); left > 0 && !isIdle(); --left) {
+        const Completion completion = std::move(completions().front().completion);
         completions().pop_front();
+        --finishedUndelivered;
         if (completion) completion();
     }
 }
@@ -119,6 +143,7 @@ bool Background::isIdle() {
 void Background::cancelAll() {
     worker().stop();
     completions().clear();
+    finishedUndelivered = 0;
 }
 
 }  // namespace engine

@@ -20,9 +20,11 @@ public:
     /// back the memory of a large picture takes a while too.
     static void dispose(std::shared_ptr<void> garbage);
 
-    /// Runs the completions that are due. The director does this in each step.
+    /// Runs the completions that are due: those asked for before this step whose work is finished.
+    /// The director does this in each step.
     static void deliver();
-    /// With this on, `deliver` waits for all work, so that a run does not depend on the disk.
+    /// With this on, `deliver` waits for the work of all that were asked for before this step, so
+    /// that a run does not depend on the disk.
     static void setDeterministic(bool deterministic);
     static bool isIdle();
     /// Drops whatever is still waiting, and ends the thread.

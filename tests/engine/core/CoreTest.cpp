@@ -1,7 +1,9 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Background.h"
 #include "engine/core/Clock.h"
@@ -129,4 +131,21 @@ TEST_F(Core, BackgroundWorkDoesNotHoldUpStepsAndCompletesInOrderOnTheMainThread)
     Background::setDeterministic(true);
     step();
     EXPECT_EQ(completed, (std::vector{0, 1, 2}));
+}
+
+TEST_F(Core, WhatAStepAsksForIsCompletedInALaterStep) {
+    std::vector<std::string> completed;
+    const auto askFor = [&](const std::string& name) {
+        Background::run([] {}, [&completed, name] { completed.push_back(name); });
+    };
+    // A touch is handled before the step's completions, as a scene is built from a button.
+    scene()->addTouchListener({.began = [&](const Touch&) {
+        askFor("touched");
+        return true;
+    }});
+    askFor("before");
+    press({});
+    EXPECT_EQ(completed, (std::vector<std::string>{"before"}));
+    step();
+    EXPECT_EQ(completed, (std::vector<std::string>{"before", "touched"}));
 }
