@@ -1,6 +1,7 @@
 #include "engine/ui/Layout.h"
 
-#include <sstream>
+#include <ranges>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/render/SheetSet.h"
@@ -24,13 +25,15 @@ constexpr Size DESIGN_SIZE{640, 960};
 Vec2 designOrigin(const JsonObject& json) {
     const Rect window = Director::get().getVisibleRect();
     Vec2 origin = window.center() - DESIGN_SIZE.center();
-    std::istringstream edges(json.text("hold"));
-    for (std::string edge; edges >> edge;) {
+    const std::string edges = json.text("hold");
+    for (const auto word : std::views::split(std::string_view(edges), ' ')) {
+        const std::string_view edge(word.begin(), word.end());
+        if (edge.empty()) continue;
         if (edge == "left") origin.x = window.minX();
         else if (edge == "right") origin.x = window.maxX() - DESIGN_SIZE.width;
         else if (edge == "bottom") origin.y = window.minY();
         else if (edge == "top") origin.y = window.maxY() - DESIGN_SIZE.height;
-        else json.fail("hold", "can't be \"" + edge + "\"");
+        else json.fail("hold", "can't be \"" + std::string(edge) + "\"");
     }
     return origin;
 }
