@@ -46,7 +46,7 @@ bool AlbumScene::init() {
     _dayText = findUIChildByName<Text>("text_day");
     _pageText = findUIChildByName<Text>("text_page");
     if (!_photoView || !_nameText || !_dayText || !_pageText) return false;
-    showPageNumber();
+    if (s_Photo.empty()) showPageNumber();  // A page shows its number itself.
     loadPhoto();
     return true;
 }
