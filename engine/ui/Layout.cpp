@@ -204,7 +204,10 @@ Widget* loadLayout(const std::string& path) {
         if (!reader.hasLoggedError()) logError("%s: %s", path.c_str(), json.getProblem().c_str());
         return nullptr;
     }
-    for (const auto& sheet : sheets->sheets) SpriteFrameCache::get().addMissingFrames(*sheet);
+    for (const auto& sheet : sheets->sheets) {
+        SpriteFrameCache::get().addMissingFrames(*sheet);
+        root->hold(sheet.get());
+    }
     return root;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -41,6 +42,10 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    /// Holds it for as long as the widget lives, such as the sheets that a layout was built from:
+    /// another layout built meanwhile finds them loaded.
+    void hold(Ptr<Ref> held) { _held.push_back(std::move(held)); }
+
 protected:
     /// Whether it is at least 76 points across to the finger.
     virtual bool isControl() const { return false; }
@@ -66,6 +71,7 @@ private:
     void tell(TouchEventType type);
 
     TouchHandler _touchHandler;
+    std::vector<Ptr<Ref>> _held;
     Ptr<Listener> _listener;
     Weak<ScrollView> _scroller;  ///< The scroll view that the present touch may drag.
     bool _enabled = true;

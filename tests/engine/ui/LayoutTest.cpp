@@ -1,4 +1,5 @@
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/ui/BitmapText.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
@@ -39,6 +40,13 @@ TEST_F(LayoutTest, ItShowsItsOwnFramesWhateverTheCacheCallsTheSame) {
     EXPECT_FALSE(named<ImageView>("pic")->loadFrame("z.png"));
     expectOneError({"z.png"});
     EXPECT_EQ(seenAt({100, 100}), GREEN);
+}
+
+TEST_F(LayoutTest, ALayoutHoldsItsSheetsForTheNextOneBuiltWhileItStands) {
+    show(R"({"type": "image", "name": "pic", "frame": "a.png"})");
+    step();
+    const SpriteSheet* sheet = SpriteSheet::load("swatches.plist");
+    EXPECT_EQ(sheet->findFrame("a.png"), named<ImageView>("pic")->getPicture());
 }
 
 TEST_F(LayoutTest, AnImageTakesItsPicturesSizeOrStretchesOrFitsIt) {
