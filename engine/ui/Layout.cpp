@@ -1,6 +1,6 @@
 #include "engine/ui/Layout.h"
 
-#include <ranges>
+#include <algorithm>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -25,9 +25,11 @@ constexpr Size DESIGN_SIZE{640, 960};
 Vec2 designOrigin(const JsonObject& json) {
     const Rect window = Director::get().getVisibleRect();
     Vec2 origin = window.center() - DESIGN_SIZE.center();
-    const std::string edges = json.text("hold");
-    for (const auto word : std::views::split(std::string_view(edges), ' ')) {
-        const std::string_view edge(word.begin(), word.end());
+    const std::string hold = json.text("hold");
+    for (std::string_view edges = hold; !edges.empty();) {
+        const size_t space = std::min(edges.find(' '), edges.size());
+        const std::string_view edge = edges.substr(0, space);
+        edges.remove_prefix(std::min(space + 1, edges.size()));
         if (edge.empty()) continue;
         if (edge == "left") origin.x = window.minX();
         else if (edge == "right") origin.x = window.maxX() - DESIGN_SIZE.width;
