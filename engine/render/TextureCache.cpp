@@ -75,13 +75,24 @@ struct TextureCache::Load {
         }
     }
 
+    /// Reads it, unless the main thread has taken the work back.
     void read() {
-        locate();
-        if (!decodes) header = Image::loadHeader(file, &problem);
-        else if ((image = decode(file, problem))) {
-            header = {image->getWidth(), image->getHeight(), image->isOpaque()};
+        Reader nobody = Reader::Nobody;
+        if (reader.compare_exchange_strong(nobody, Reader::Loader)) {
+            locate();
+            if (!decodes) header = Image::loadHeader(file, &problem);
+            else if ((image = decode(file, problem))) {
+                header = {image->getWidth(), image->getHeight(), image->isOpaque()};
+            }
         }
         isRead.store(true, std::memory_order_release);
+        isRead.notify_all();
+    }
+
+    /// Whether the main thread reads it itself now: only while the loader has not begun.
+    bool takeBack() {
+        Reader nobody = Reader::Nobody;
+        return reader.compare_exchange_strong(nobody, Reader::MainThread);
     }
 
     /// In square points: what the decoded pixels will take, as the file's first bytes tell.
@@ -91,7 +102,8 @@ struct TextureCache::Load {
 
     /// Whether it has been read, on the loader's thread, the way that `addImage` would read it now.
     bool canStandIn(bool wouldDecode) const {
-        return isRead.load(std::memory_order_acquire) && decodes == wouldDecode &&
+        return isRead.load(std::memory_order_acquire) && reader == Reader::Loader &&
+               decodes == wouldDecode &&
                wantsTwin == (Director::get().getPixelsPerPoint() > DENSEST_PLAIN_VIEW);
     }
 
@@ -106,6 +118,8 @@ struct TextureCache::Load {
     std::optional<Image::Header> header;
     std::optional<Image> image;
     std::string problem;
+    enum class Reader { Nobody, Loader, MainThread };
+    std::atomic<Reader> reader = Reader::Nobody;
     std::atomic<bool> isRead = false;
 };
 
@@ -193,6 +207,8 @@ void TextureCache::addImageLazily(const std::string& path, Callback callback) {
 
 Texture* TextureCache::finish(Load& load) {
     Texture* texture = find(load.path);
+    // The main thread read it itself, for a texture that has been let go since.
+    if (!texture && load.reader == Load::Reader::MainThread) return addImage(load.path);
     if (!texture && !load.header) {
         // Several requests may have waited for this load; the problem is told once.
         if (!load.problem.empty()) logProblem(load.file, std::exchange(load.problem, {}));
@@ -224,6 +240,7 @@ void TextureCache::upload(Texture& texture, Image image) {
 Texture::Source TextureCache::decodingLater(const Texture& texture) {
     return [this, &texture] {
         makeRoomFor(texture);
+        if (std::optional<Image> image = takeFromLoader(texture)) return image;
         const std::string file =
             texture.getDensity() > 1 ? twinOf(texture.getName()) : texture.getName();
         std::string problem;
@@ -233,11 +250,20 @@ Texture::Source TextureCache::decodingLater(const Texture& texture) {
     };
 }
 
+std::optional<Image> TextureCache::takeFromLoader(const Texture& texture) {
+    const auto found = _loading.find(texture.getName());
+    const std::shared_ptr<Load> load = found == _loading.end() ? nullptr : found->second.lock();
+    if (!load || !load->decodes || load->takeBack()) return std::nullopt;
+    load->isRead.wait(false, std::memory_order_acquire);
+    if (load->density != texture.getDensity()) return std::nullopt;
+    return std::exchange(load->image, std::nullopt);
+}
+
 float TextureCache::areaAwaitingUpload() const {
     float area = 0;
     for (const auto& [path, weak] : _loading) {
         const std::shared_ptr<Load> load = weak.lock();
-        if (!load || !load->decodes) continue;
+        if (!load || !load->decodes || load->reader == Load::Reader::MainThread) continue;
         if (!load->isRead.load(std::memory_order_acquire)) {
             area += load->areaToCome;
         } else if (load->image) {

@@ -68,6 +68,10 @@ private:
     Texture* finish(Load& load);
     void upload(Texture& texture, Image image);
     Texture::Source decodingLater(const Texture& texture);
+    /// For a texture that must be shown before the loader has brought its picture: the loader's
+    /// work taken back if it has not begun, or else its decoded picture, waited for. So a large
+    /// picture is never decoded twice at once.
+    std::optional<Image> takeFromLoader(const Texture& texture);
     /// Of the pictures that the loader decodes or has decoded, in square points.
     float areaAwaitingUpload() const;
     void makeRoomFor(const Texture& newcomer);
