@@ -123,8 +123,9 @@ void Background::deliver() {
     const size_t awaited =
         waitsForWork && due > finishedUndelivered ? due - finishedUndelivered : 0;
     finishedUndelivered += worker().takeFinished(awaited);
-    // A completion may cancel all, or ask for more.
-    for (size_t left = std::min(due, finishedUndelivered); left > 0 && !isIdle(); --left) {
+    // A completion may cancel all, and then ask for more that is not due.
+    for (size_t left = std::min(due, finishedUndelivered);
+         left > 0 && finishedUndelivered > 0 && !isIdle(); --left) {
         const Completion completion = std::move(completions().front().completion);
         completions().pop_front();
         --finishedUndelivered;

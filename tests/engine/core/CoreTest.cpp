@@ -148,4 +148,17 @@ TEST_F(Core, WhatAStepAsksForIsCompletedInALaterStep) {
     EXPECT_EQ(completed, (std::vector<std::string>{"before"}));
     step();
     EXPECT_EQ(completed, (std::vector<std::string>{"before", "touched"}));
+
+    // A completion that cancels all and asks again is not followed in its step by what it asked.
+    Background::run([] {},
+                    [&] {
+                        Background::cancelAll();
+                        askFor("after cancelling");
+                    });
+    askFor("cancelled");
+    step();
+    EXPECT_EQ(completed.size(), 2u);
+    step();
+    EXPECT_EQ(completed.back(), "after cancelling");
+    EXPECT_EQ(completed.size(), 3u);
 }
