@@ -7,7 +7,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Two warnings are off. Designated initialisers leave out fields on purpose, and g++ 12 reports
 # overlapping copies that cannot happen inside std::string's operators.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Werror -Wno-missing-field-initializers -Wno-restrict
                     -fno-semantic-interposition)
 
 if(QUILLDALE_SANITIZE)

@@ -12,7 +12,7 @@ struct Vec2 {
     float y = 0;
 
     constexpr Vec2() = default;
-    constexpr Vec2(float x, float y) : x(x), y(y) {}
+    constexpr Vec2(float atX, float atY) : x(atX), y(atY) {}
 
     constexpr Vec2 operator+(Vec2 other) const { return {x + other.x, y + other.y}; }
     constexpr Vec2 operator-(Vec2 other) const { return {x - other.x, y - other.y}; }
@@ -42,7 +42,7 @@ struct Size {
     float height = 0;
 
     constexpr Size() = default;
-    constexpr Size(float width, float height) : width(width), height(height) {}
+    constexpr Size(float wide, float high) : width(wide), height(high) {}
 
     constexpr Size operator*(float factor) const { return {width * factor, height * factor}; }
     constexpr bool operator==(const Size&) const = default;
@@ -57,7 +57,7 @@ struct Rect {
     Size size;
 
     constexpr Rect() = default;
-    constexpr Rect(Vec2 origin, Size size) : origin(origin), size(size) {}
+    constexpr Rect(Vec2 corner, Size extent) : origin(corner), size(extent) {}
     constexpr Rect(float x, float y, float width, float height)
         : origin(x, y), size(width, height) {}
     static constexpr Rect around(Vec2 center, Size size) { return {center - size.center(), size}; }

@@ -45,7 +45,7 @@ struct TouchHandlers {
 
 class TouchListener : public Listener {
 public:
-    explicit TouchListener(TouchHandlers handlers) : handlers(std::move(handlers)) {}
+    explicit TouchListener(TouchHandlers given) : handlers(std::move(given)) {}
     const TouchHandlers handlers;
 };
 
@@ -58,7 +58,7 @@ struct Acceleration {
 class AccelerationListener : public Listener {
 public:
     using Handler = std::function<void(const Acceleration&)>;
-    explicit AccelerationListener(Handler handler) : handler(std::move(handler)) {}
+    explicit AccelerationListener(Handler given) : handler(std::move(given)) {}
     const Handler handler;
 };
 

@@ -17,7 +17,7 @@ public:
     using Handler = std::function<void(PhysicsBody& first, PhysicsBody& second)>;
 
     static ContactListener* attach(Node* node, Handler handler);
-    explicit ContactListener(Handler handler) : handler(std::move(handler)) {}
+    explicit ContactListener(Handler given) : handler(std::move(given)) {}
     const Handler handler;
 };
 

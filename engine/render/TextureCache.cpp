@@ -60,11 +60,11 @@ bool isAwaitingShow(const Texture& texture) {
 
 /// The loading of one picture. `read` runs on any thread.
 struct TextureCache::Load {
-    Load(const std::string& path, bool decodes)
-        : path(path),
-          file(path),
+    Load(const std::string& picture, bool decodesToo)
+        : path(picture),
+          file(picture),
           wantsTwin(Director::get().getPixelsPerPoint() > DENSEST_PLAIN_VIEW),
-          decodes(decodes) {}
+          decodes(decodesToo) {}
 
     /// Which file to read, the picture's or its twin's.
     void locate() {

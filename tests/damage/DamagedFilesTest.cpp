@@ -145,6 +145,6 @@ TEST_P(DamagedFilesTest, AreRefusedOrUsedWithoutHarm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedFilesTest, testing::ValuesIn(allKinds()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& instance) { return instance.param.name; });
 
 }  // namespace

@@ -250,7 +250,7 @@ TEST_P(KillTest, LeavesWholeFilesAndLosesNothingThatWasPaidFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, KillTest, testing::ValuesIn(PLAYS),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& instance) { return instance.param.name; });
 
 }  // namespace
 }  // namespace playtest

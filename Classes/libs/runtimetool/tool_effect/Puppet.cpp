@@ -2,13 +2,13 @@
 
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
 
-Puppet::Puppet(Tool& tool, bool regrab)
-    : tool(tool),
-      icon(tool.getDefaultImg()),
-      select(tool.getSelectImg()),
-      use(tool.getUseImg()),
-      home(tool.getOrigins()),
-      regrab(regrab) {}
+Puppet::Puppet(Tool& held, bool regrabs)
+    : tool(held),
+      icon(held.getDefaultImg()),
+      select(held.getSelectImg()),
+      use(held.getUseImg()),
+      home(held.getOrigins()),
+      regrab(regrabs) {}
 
 void Puppet::show(Images images) {
     for (Sprite* image : images) image->setVisible(true);
