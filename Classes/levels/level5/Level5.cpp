@@ -186,8 +186,6 @@ void Level5::skip() {
 
 void Level5::goTo1_2() {
     rest("default_2");
-    // It would stand before the chest all through the zoom, and again in the celebration.
-    if (_plate) _plate->removeFromParent();
     handOver<Level5_2>(*this, this);
 }
 

@@ -119,7 +119,7 @@ void Level5_2::onZoomedIn(WzTool* magnet, Vec2 point) {
 
 void Level5_2::holdMagnet(WzTool* tool, const std::string& rect) {
     const Rect wound = beginStep(*this, tool, rect);
-    _magnet = showPicture(*this, "magnet_2.png", wound.at(anchor::TOP) + Vec2(0, 50), {0.4f, 0.5f});
+    _magnet = showPicture(*this, "magnet_2.png", wound.at(anchor::TOP) + Vec2(0, 50), {0.4f, 0});
     // A quick hand is here before the wound is. Then the end of the zoom goes on with the step.
     if (_closeUp->isVisible()) pullIron(tool);
 }

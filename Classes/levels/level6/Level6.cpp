@@ -177,7 +177,7 @@ void Level6::showTiltHint() {
         pad->runAction(act::forever(act::thereAndBack(act::rotateBy(0.6f, 60))));
         addToContentLayer(pad, HINT_Z);
     }
-    if (auto* title = steps::makePicture("title_tilt.png", middle - Vec2(0, 200))) {
+    if (auto* title = steps::makePicture("title_shake.png", middle - Vec2(0, 200))) {
         title->setName("title");
         addToContentLayer(title, HINT_Z);
     }

@@ -76,8 +76,7 @@ void Level6_2::changeScrollView(Category category) {
     _item_box.fill({
         .key = ItemBox::numbered("l6_" + stem),
         .picture = ItemBox::numbered(stem, "_icon.png"),
-        // A lollipop's own picture is mostly the empty space that it leans across.
-        .popupPicture = ItemBox::numbered(stem, category == SUCKER ? "_icon.png" : ".png"),
+        .popupPicture = ItemBox::numbered(stem, ".png"),
         .offersVideo = false,
         .onUse = [this, category](int position) { decorate(category, position + 1); },
     });

@@ -47,6 +47,8 @@ public:
         _player.pickUp("bottle");
         _tour.release();
         _player.skipScene();
+        _player.waitForScene(1);
+        _tour.expect(sees("Small_plates.png") && !sees("bottle.png"), "the plate stays, empty");
         takeXray();
         _player.pickUp("magnet");
         _tour.slideBy(_player.getTarget().center() - _player.getTip(), Hand::FAST,
@@ -113,12 +115,13 @@ private:
         use("oxygen");
         _tour.expect(sees("oxygen_u.png"), "the mask is on");
         collectReward();
+        _player.waitForScene(1);
+        _tour.expect(sees("Small_plates.png") && sees("bottle.png"), "the plate and its bottle stay");
     }
 
     void takeXray() {
         _player.waitForScene(1);
         begin("xray");
-        _tour.expect(!sees("Small_plates.png"), "the plate is cleared away");
         use("xray");
         _tour.waitUntil("the finding", [] { return sees("l2_xray_3.png"); });
         _tour.shot("finding");
@@ -139,7 +142,13 @@ private:
         const Vec2 before = worldCenterOf(body->getDisplay("sore_spot"));
         _tour.expect(before.distanceTo(worldCenterOf(seePictures("iron.png").front())) < 2,
                      "the zoom has ended where the close-up begins");
-        use("magnet");
+        hold("magnet");
+        const Rect wound = _player.getTarget();
+        drop();
+        const Rect magnet = seePictures("magnet_2.png").front()->getWorldBox();
+        _tour.expect(std::abs(magnet.minY() - (wound.maxY() + 50)) < 1 &&
+                         magnet.minX() < wound.midX() && magnet.maxX() > wound.midX(),
+                     "the magnet hangs over the wound, from 50 above it");
         shotAt("sheet_iron", 30);
         _tour.waitUntil("the clink", [this] { return countHeard("Sounds/Level5/Metal hit.mp3"); });
         _tour.shot("caught");
