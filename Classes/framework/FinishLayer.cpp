@@ -29,6 +29,17 @@ constexpr char BAR_TIMER[] = "LoadingBarAction";
 constexpr float BAR_TICK_SECONDS = 0.01f;
 constexpr float PERCENT_A_TICK = 4.5f;
 
+/// A tool that was not used pays nothing, so after a skip its card is greyed out.
+constexpr int UNEARNED_OPACITY = 110;
+constexpr Color UNEARNED_TINT{170, 170, 170, 255};
+
+void showUnearned(Node* card) {
+    if (!card) return;
+    card->setCascadesColor(true);
+    card->setOpacity(UNEARNED_OPACITY);
+    card->setColor(UNEARNED_TINT);
+}
+
 Vec2 worldPositionOf(const Node& node) {
     return node.getParent()->convertToWorldSpace(node.getPosition());
 }
@@ -73,7 +84,12 @@ void FinishLayer::listRewards() {
             text->setText(std::to_string(reward));
         }
         Widget* mark = getDoneMark(row);
-        if (!mark) continue;
+        if (!mark) {
+            if (Widget* picture = findUIChildByName(format("rewards_%d", row))) {
+                showUnearned(picture->getParent());
+            }
+            continue;
+        }
         mark->setScale(0);
         mark->setTag(reward);
         _pendingDoneIcons.emplace_back(mark);

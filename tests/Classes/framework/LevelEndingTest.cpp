@@ -75,6 +75,10 @@ TEST_F(LevelEndingTest, ASkipPaysWhatWasDoneAndCanBeTakenBack) {
     use(1);
     skipFromHud();
     EXPECT_EQ(waitForReward(), "30/70");
+    for (const auto& [row, earned] : {std::pair{1, true}, {2, true}, {3, false}}) {
+        const Node* card = shown(format("rewards_%d", row))->getParent();
+        EXPECT_EQ(card->getOpacity() == 255, earned) << "the card of tool " << row;
+    }
     EXPECT_NEAR(shown<LoadingBar>()->getPercent(), 3000.f / 70, 0.01);
     tapButton("btn_ok");
     EXPECT_EQ(saved::coins(), 30);

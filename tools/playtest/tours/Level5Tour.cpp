@@ -9,6 +9,7 @@
 #include "tools/playtest/tours/ItemBoxPlayer.h"
 #include "tools/playtest/tours/LevelPlayer.h"
 #include "tools/playtest/tours/Sights.h"
+#include "engine/ui/BitmapText.h"
 
 namespace playtest {
 namespace {
@@ -55,7 +56,8 @@ public:
                       [] { return sees("magnet_2.png"); });
         _tour.expect(sees("magnet_2.png") && !see("close_up"), "the magnet is there first");
         _tour.expect(!seeSkeleton("sheet_iron"), "the iron waits for the close-up");
-        open();
+        cut();
+        skipBeforeTheDrain();
         _player.skipScene();
         close();
         wrap(1);
@@ -154,7 +156,36 @@ private:
         _tour.shot("caught");
     }
 
-    void open() {
+    /// The drain is bought and tried, but misses; the reward of the skip pays for the three
+    /// tools before it.
+    void skipBeforeTheDrain() {
+        begin("intrathoracic_drain");
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            _player.pickUp("intrathoracic_drain");
+            _player.carryTo(_player.getTarget().origin - Vec2(80, 80));
+            _tour.release();
+        }
+        _tour.step("skip before the drain");
+        const Weak<CustomLevelLayer> scene = LevelPlayer::scene();
+        const int coins = saved::coins();
+        for (const char* button : {"btn_skip", "btn_yes"}) _tour.tapButton(button);
+        _tour.waitFor<Widget>("the coins of the skip to be counted", [](Widget& each) {
+            return each.getName() == "btn_ok" && each.isUsable();
+        });
+        _tour.shot("reward of a skip");
+        _tour.expect(see("icon_done_3") && !see("icon_done_4"), "three tools are ticked");
+        _tour.expect(see("rewards_3")->getParent()->getOpacity() == 255 &&
+                         see("rewards_4")->getParent()->getOpacity() < 255,
+                     "the drain's card is greyed out, as it pays nothing");
+        const int paid = rewardFor(*scene, 3);
+        _tour.expectEqual(see<BitmapText>("number")->getText(),
+                          format("%d/%d", paid, rewardFor(*scene, 4)), "the count");
+        _tour.tapButton("btn_ok");
+        _tour.expectEqual(saved::coins(), coins + paid, "the coin balance");
+        _player.waitForScene(2);
+    }
+
+    void cut() {
         begin("knife");
         _tour.expect(!sees("iron.png") && !seeSkeleton("sheet_iron"), "the iron is gone");
         use("knife");
@@ -167,7 +198,10 @@ private:
         _tour.shot("cutting");
         pull("scalpel", {50, 0});
         _tour.expect(!see("scalpel") && incision->getScale() == 1, "the cut is complete");
+    }
 
+    void open() {
+        cut();
         _tour.step("buy the drain");
         begin("intrathoracic_drain");
         use("intrathoracic_drain");
