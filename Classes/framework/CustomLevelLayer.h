@@ -155,6 +155,9 @@ public:
     virtual void onSpaToolMoveInRect(SpaTool*, const std::string& /*rect*/, Vec2) {}
     virtual void onSpaToolLeaveRect(SpaTool*, const std::string& /*rect*/, Vec2) {}
     virtual void onSpaToolLocked(SpaTool* tool);
+    /// Where a finger can take up again what it let go at that point of the world: the point
+    /// itself, or else the nearest one that lies clear of the HUD and of the window's edges.
+    Vec2 getNearestReach(Vec2 point) const;
 
     /// All four answer false, and change nothing, while the tool has a target rectangle left.
     /// `image` is a check mark for the tool's corner, or empty. `next` lights the next tool.
@@ -261,6 +264,7 @@ private:
     template <class Kind>
     Kind* advance(const std::vector<Ptr<Kind>>& tools);
     void putDown(TreatmentTool* tool);
+    void keepInReach(SpaTool* tool);
     void countDone(TreatmentTool* tool);
     void wiggleAchievementIcon();
     template <class Popup, class Kind>

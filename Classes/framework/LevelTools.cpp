@@ -5,7 +5,9 @@
 #include "Classes/AdapterScreen.h"
 #include "Classes/AudioHelper.h"
 #include "Classes/SavedData.h"
+#include "Classes/VisibleRect.h"
 #include "Classes/framework/CustomLevelLayer.h"
+#include "Classes/framework/Reach.h"
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
 #include "engine/particles/ParticleSystem.h"
 
@@ -20,6 +22,9 @@ constexpr int OVER_SPA_TOOL_Z = 0;
 constexpr char REMINDER_TIMER[] = "CustomLevelLayer::remindOfToolInTurn";
 constexpr float REMINDER_SECONDS = 0.1f;
 constexpr Vec2 ARROW_OVER_TOOL{0, 35};
+/// How far from the window's edges, and from the HUD, a finger takes up a tool with ease.
+constexpr float FROM_EDGE = 60;
+constexpr float FROM_HUD = 20;
 
 void stopPulse(Node* tool) {
     tool->stopActionByTag(CustomLevelLayer::PULSE_TAG);
@@ -97,6 +102,7 @@ void CustomLevelLayer::initToolDelegate(SpaTool* tool, int index) {
     tool->moveInCallback = std::bind_front(&CustomLevelLayer::onSpaToolMoveInRect, this);
     tool->leaveCallback = std::bind_front(&CustomLevelLayer::onSpaToolLeaveRect, this);
     tool->lockedCallback = [this, tool](TreatmentTool*) { onSpaToolLocked(tool); };
+    tool->letGoCallback = [this](SpaTool* held) { keepInReach(held); };
 
     if (_spaTools.empty()) pulse(tool);
     _spaTools.emplace_back(tool);
@@ -178,6 +184,31 @@ void CustomLevelLayer::putDown(TreatmentTool* tool) {
     tool->stopAllActions();
     dismissIndicator();
     AudioHelper::getInstance()->stopLoopSound();
+}
+
+/// A tool that stays where it is let go must not be lost under the HUD or beyond the window's
+/// edge, for then no finger could take it up again.
+void CustomLevelLayer::keepInReach(SpaTool* tool) {
+    Sprite* inHand = tool->getUseImg();
+    const Vec2 grip = tool->convertToWorldSpace(inHand->getPosition());
+    const Vec2 reach = getNearestReach(grip);
+    if (reach != grip) inHand->setPosition(tool->convertToNodeSpace(reach));
+}
+
+Vec2 CustomLevelLayer::getNearestReach(Vec2 point) const {
+    const Rect window = VisibleRect::getVisibleRect();
+    const Rect area{window.origin + Vec2(FROM_EDGE, FROM_EDGE),
+                    {window.size.width - 2 * FROM_EDGE, window.size.height - 2 * FROM_EDGE}};
+    std::vector<Rect> hud;
+    if (_uiRoot && _uiRoot->isShown()) {
+        for (const Node* part : _uiRoot->getChildren()) {
+            const Rect box = part->getWorldBox();
+            if (!part->isVisible() || box.isEmpty()) continue;
+            hud.push_back({box.origin - Vec2(FROM_HUD, FROM_HUD),
+                           {box.size.width + 2 * FROM_HUD, box.size.height + 2 * FROM_HUD}});
+        }
+    }
+    return reach::nearestFreePoint(point, area, hud);
 }
 
 bool CustomLevelLayer::setToolDone(WzTool* tool) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Classes/VisibleRect.h"
 #include "Classes/levels/level1/Level1.h"
 #include "Classes/levels/level1/Level1_3.h"
 #include "Classes/levels/steps/Steps.h"
@@ -53,18 +52,6 @@ void setFull(SpaTool* tweezers, bool full) {
 
 bool isFull(const SpaTool* tweezers) {
     return tweezers->getUserObject().asString() == "full";
-}
-
-/// Full tweezers stay where they are let go. Under the HUD, or in a corner that their slanting
-/// picture misses, a child would not find them again.
-void keepInReach(SpaTool* tweezers) {
-    constexpr float FROM_EDGE = 60, FROM_TOP = 230;
-    const Rect window = VisibleRect::getVisibleRect();
-    Sprite* picture = tweezers->getUseImg();
-    const Vec2 grip = tweezers->convertToWorldSpace(picture->getPosition());
-    picture->setPosition(tweezers->convertToNodeSpace(
-        {std::clamp(grip.x, window.minX() + FROM_EDGE, window.maxX() - FROM_EDGE),
-         std::clamp(grip.y, window.minY() + FROM_EDGE, window.maxY() - FROM_TOP)}));
 }
 
 bool isOn(const Node* item, Vec2 worldPoint) {
@@ -145,7 +132,6 @@ void Level1_2::onSpaToolMove(SpaTool* tool, Vec2 previous, Vec2 current) {
         if (!isFull(tool) && isOn(_peachPit, current)) pickPit();
         else if (isFull(tool) && isOverDish(current)) dropPit();
     }
-    if (isFull(tool)) keepInReach(tool);
 }
 
 void Level1_2::onSpaToolEnterRect(SpaTool* tool, const std::string&, Vec2) {
@@ -205,7 +191,6 @@ void Level1_2::onNoseShown() {
 void Level1_2::takeUpTweezers(SpaTool* tool) {
     playSound("Sounds/Level1/mouse-click.mp3");
     slideDish(DISH_IN_VIEW);
-    if (isFull(tool)) keepInReach(tool);
     if (tool == _longTweezers && !isFull(tool)) showIndicator(inWorld(PIT_PLACE), Direction::Right);
 }
 

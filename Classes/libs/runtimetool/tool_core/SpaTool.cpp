@@ -54,7 +54,11 @@ void SpaTool::toolTouchMove(const Touch& touch) {
 }
 
 void SpaTool::toolTouchEnd(const Touch& touch) {
-    if (_ended || !_doEnded) return;
+    if (_ended) return;
+    if (!_doEnded) {
+        if (isEnabled() && getUseImg()->isVisible()) callIfSet(letGoCallback, this);
+        return;
+    }
     onPressStateChangedToNormal();
     callIfSet(upCallback, this, touch.location - getOffset());
 }

@@ -39,6 +39,9 @@ public:
     /// Whether moves are followed, and whether a release puts the tool back.
     void setDoMoved(bool doMoved) { _doMoved = doMoved; }
     void setDoEnded(bool doEnded) { _doEnded = doEnded; }
+    /// Hears of a release that the tool ignores while it can be taken up again: it stays in the
+    /// hand's look, where the finger let it go.
+    std::function<void(SpaTool*)> letGoCallback;
 
     /// Also makes that the tool's bone name.
     bool addBoneRect(const Armature* armature, const std::string& name) override;
