@@ -39,19 +39,13 @@ void Mischief::makeMove() {
         void (Mischief::*make)();
     };
     static constexpr Move MOVES[] = {
-        {40, &Mischief::tap},
-        {12, &Mischief::drum},
-        {16, &Mischief::jab},
-        {44, &Mischief::drag},
-        {12, &Mischief::rub},
-        {10, &Mischief::hold},
-        {24, &Mischief::landSecondFinger},
-        {6, &Mischief::pressBack},
-        {4, &Mischief::tilt},
-        {4, &Mischief::shake},
-        {4, &Mischief::useKey},
-        {2, &Mischief::switchAway},
-        {6, &Mischief::dawdle},
+        {40, &Mischief::tap},       {12, &Mischief::drum},
+        {16, &Mischief::jab},       {44, &Mischief::drag},
+        {12, &Mischief::loseAtRim}, {12, &Mischief::rub},
+        {10, &Mischief::hold},      {24, &Mischief::landSecondFinger},
+        {6, &Mischief::pressBack},  {4, &Mischief::tilt},
+        {4, &Mischief::shake},      {4, &Mischief::useKey},
+        {2, &Mischief::switchAway}, {6, &Mischief::dawdle},
     };
     int total = 0;
     for (const Move& move : MOVES) total += move.weight;
@@ -77,6 +71,36 @@ Vec2 Mischief::chooseSpot() {
     const bool isLured = !lures.empty() && _dice.chance(0.8f);
     const Rect area = isLured ? _dice.pick(lures) : VisibleRect::getVisibleRect();
     return withinWindow(_dice.pointIn(area));
+}
+
+Vec2 Mischief::chooseTool() {
+    const std::vector<TreatmentTool*> tools = Glance().dueTools();
+    if (tools.empty()) return chooseSpot();
+    TreatmentTool* tool = _dice.pick(tools);
+    const auto* spaTool = dynamic_cast<SpaTool*>(tool);
+    Node* handle = spaTool ? spaTool->getTouchNode() : tool;
+    return isOnScreen(handle) ? middleOf(handle) : chooseSpot();
+}
+
+Vec2 Mischief::chooseRim() {
+    constexpr float RIM = 25;
+    if (_dice.chance(0.4f)) {
+        const std::vector<Widget*> controls = Glance().controls();
+        if (!controls.empty()) return middleOf(_dice.pick(controls));
+    }
+    const Rect window = VisibleRect::getVisibleRect();
+    const Vec2 anywhere = _dice.pointIn(window);
+    const float inward = _dice.between(0, RIM);
+    switch (_dice.roll(0, 4)) {
+        case 0: return withinWindow({window.minX() + inward, anywhere.y});
+        case 1: return withinWindow({window.maxX() - inward, anywhere.y});
+        case 2: return withinWindow({anywhere.x, window.minY() + inward});
+        case 3: return withinWindow({anywhere.x, window.maxY() - inward});
+        default:
+            return withinWindow(
+                _dice.pick<Vec2>({window.origin, window.at(anchor::TOP_LEFT),
+                                  window.at(anchor::TOP_RIGHT), window.at(anchor::BOTTOM_RIGHT)}));
+    }
 }
 
 Vec2 Mischief::near(Vec2 point, float distance) {
@@ -120,6 +144,17 @@ void Mischief::drag() {
         _tour.slideTo(goal, chooseSpeed());
     }
     perhapsLetGo();
+}
+
+/// A tool is taken up, carried off, and let go where it may be hard to find again.
+void Mischief::loseAtRim() {
+    constexpr Vec2 LIFT{0, 40};
+    if (!_tour.isPressed() || _dice.chance(0.5f)) {
+        _tour.press(chooseTool());
+        _tour.slideTo(withinWindow(_tour.getFinger() + LIFT), Hand::CAREFUL);
+    }
+    _tour.slideTo(chooseRim(), chooseSpeed());
+    if (_dice.chance(0.8f)) _tour.release();
 }
 
 void Mischief::rub() {

@@ -18,6 +18,10 @@ public:
 
 private:
     engine::Vec2 chooseSpot();
+    /// On a tool whose turn it is, or else anywhere.
+    engine::Vec2 chooseTool();
+    /// Where a child loses what it holds: at an edge or a corner, or on the HUD.
+    engine::Vec2 chooseRim();
     engine::Vec2 near(engine::Vec2 point, float distance);
     float chooseSpeed();
     void takeHold();
@@ -27,6 +31,7 @@ private:
     void drum();
     void jab();
     void drag();
+    void loseAtRim();
     void rub();
     void hold();
     void landSecondFinger();
