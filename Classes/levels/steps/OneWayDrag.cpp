@@ -8,6 +8,13 @@
 #include "Classes/libs/ClipLayer.h"
 
 namespace steps {
+namespace {
+
+/// The part of an incision's way that the knife must go. A child lifts the knife when the line
+/// looks whole, and the last bit of it is drawn as the knife is taken away.
+constexpr float CUT_TO_FINISH = 0.85f;
+
+}  // namespace
 
 void OneWayDrag::start(WzTouchableSprite* handle, Course course) {
     _course = std::move(course);
@@ -46,15 +53,17 @@ void cut(CustomLevelLayer& scene, WzTool* tool, OneWayDrag& drag, const Cut& cut
         if (cut.onGrab) cut.onGrab();
         playSound(sounds::STRONG_SQUIRT);
     };
-    const auto onMove = [incision = cut.incision](float progress, Vec2) {
-        incision->setScale(progress);
+    const auto onMove = [incision = Weak<Node>(cut.incision)](float progress, Vec2) {
+        if (incision) incision->setScale(progress * CUT_TO_FINISH);
     };
-    const auto onDone = [&scene, tool, cut] {
+    const auto onDone = [&scene, tool, cut, incision = Weak<Node>(cut.incision)] {
+        if (incision) incision->setScale(1);
         cut.knife->removeFromParent();
         if (cut.onDone) cut.onDone();
         finishStep(scene, tool);
     };
-    drag.start(cut.knife, {cut.way, cut.slope, cut.length, onGrab, onMove, onDone});
+    drag.start(cut.knife,
+               {cut.way, cut.slope, cut.length * CUT_TO_FINISH, onGrab, onMove, onDone});
 }
 
 Node* unroll(CustomLevelLayer& scene, OneWayDrag& drag, const Gauze& gauze) {

@@ -45,6 +45,7 @@ private:
 struct Cut {
     /// In place, and in the tools layer.
     WzTouchableSprite* knife = nullptr;
+    /// It hangs from the end where the way begins.
     Node* incision = nullptr;
     Vec2 way;
     float slope = 0;
@@ -52,8 +53,8 @@ struct Cut {
     std::function<void()> onGrab = {};
     std::function<void()> onDone = {};
 };
-/// The incision grows from nothing as the knife is dragged. Then the knife goes, and the step is
-/// finished.
+/// The incision grows from nothing as the knife is dragged, at the knife's pace. Near the end of
+/// the length it is drawn whole, the knife goes, and the step is finished.
 void cut(CustomLevelLayer& scene, WzTool* tool, OneWayDrag& drag, const Cut& cut);
 
 struct Gauze {

@@ -67,8 +67,7 @@ private:
         begin("knife");
         _player.use("knife");
         const Weak<Node> incision = see("incision");
-        pullDown("knife_in_use");
-        _tour.expectEqual(incision->getScale(), 1.f, "the incision's scale");
+        cutAlongTheMark();
         // Before another tool is released, which would end it too.
         _player.expectNoLoopingSound();
 
@@ -163,6 +162,22 @@ private:
         _tour.shot("rubbing");
         _player.rub(_player.getTarget(), "the last stroke", [&] { return !_player.isHolding(); });
         _tour.release();
+    }
+
+    /// After a try the wrong way, one stroke from the knife's point to the end of the dashes that
+    /// show where to cut: when the line covers them it looks whole, and the cut is done.
+    void cutAlongTheMark() {
+        const Weak<Node> knife = _tour.waitFor("knife_in_use");
+        const Weak<Node> incision = see("incision");
+        const Rect mark = seeSkeleton("nosePotion")->getDisplay("guide")->getWorldBox();
+        _tour.shot("handle");
+        const Vec2 start = middleOf(knife);
+        _tour.drag(start, start + Vec2(0, 40));
+        _tour.expectEqual(incision->getScale(), 0.f, "the incision's scale after a cut upward");
+        const float point = knife->getPosition().y;
+        _tour.drag(start, start - Vec2(0, point - mark.minY()), Hand::CAREFUL);
+        _tour.expect(!knife, "one stroke along the mark is enough");
+        _tour.expectEqual(incision->getScale(), 1.f, "the incision's scale");
     }
 
     /// In two goes, after a try the wrong way.

@@ -1,5 +1,6 @@
 #include "Classes/levels/steps/OneWayDrag.h"
 
+#include "engine/render/SpriteFrameCache.h"
 #include "tests/support/GameTest.h"
 
 using namespace steps;
@@ -55,6 +56,54 @@ TEST_F(OneWayDragTest, TheSameFingerGoesOnWithTheNextCourse) {
 
     expectHandleAt(START + Vec2(40, 0));
     EXPECT_EQ(ends, 1);
+}
+
+/// A scene with nothing but the knife's tool, whose target is used up.
+class CutScene : public CustomLevelLayer {
+public:
+    int getSceneIndex() const override { return 0; }
+};
+
+/// The incision hangs from where the knife starts, as in the scenes that cut: down the nose, and
+/// to the right along an arm or a chest, climbing a little.
+TEST_F(OneWayDragTest, OneStrokeToWhereTheLineLooksWholeFinishesTheCut) {
+    struct Incision {
+        Vec2 way;
+        float slope;
+        float length;
+    };
+    SpriteFrameCache::get().addSheet("Levels/universal_images.plist");
+    for (const Incision incision : {Incision{DOWNWARD, 0, 160}, Incision{RIGHTWARD, 0.15f, 120}}) {
+        auto* level = createRef<CutScene>();
+        scene()->addChild(level);
+        WzTool* tool = WzTool::create("hand0.png", "hand0.png", "hand0.png");
+        level->initToolDelegate(tool, 0);
+        WzTouchableSprite* knife = add(WzTouchableSprite::createWithSpriteFrameName("hand0.png"));
+        knife->setPosition(START);
+        Node* line = add(Node::create());
+        OneWayDrag knifeDrag;
+        ends = 0;
+        cut(*level, tool, knifeDrag,
+            {.knife = knife,
+             .incision = line,
+             .way = incision.way,
+             .slope = incision.slope,
+             .length = incision.length,
+             .onDone = [&] { ++ends; }});
+
+        // The line keeps to the knife until it is done, and is not drawn whole before.
+        drag(START, START + incision.way * incision.length * 0.8f);
+        EXPECT_NEAR(line->getScale(), 0.8f, 0.01f);
+        EXPECT_EQ(ends, 0);
+        EXPECT_EQ(level->getToolsDoneCount(), 0);
+
+        drag(knife->getPosition(), knife->getPosition() + incision.way * incision.length * 0.1f);
+        EXPECT_EQ(line->getScale(), 1);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(level->getToolsDoneCount(), 1);
+        EXPECT_FALSE(knife->getParent());
+        level->removeFromParent();
+    }
 }
 
 }  // namespace
