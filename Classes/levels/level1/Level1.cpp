@@ -25,6 +25,8 @@ constexpr int PUSHES = 2;
 
 constexpr Vec2 HEART_PLACE{350, 550};
 constexpr Vec2 STETHOSCOPE_PLACE{450, 480};
+/// In the tool's own space.
+constexpr Vec2 STETHOSCOPE_PUT_DOWN{-100, 100};
 constexpr int OVER_TRAY_Z = 101;
 constexpr int HEARTBEATS = 3;
 constexpr float HEARTBEAT_SECONDS = 1;
@@ -175,8 +177,9 @@ void Level1::withdrawNeedle() {
 
 void Level1::placeStethoscope() {
     takeFromHand(_stethoscope);
-    // Its skeleton takes over, and there is only one stethoscope.
-    _stethoscope->getUseImg()->setVisible(false);
+    // It is put down while the heart is heard: its picture is drawn so as to lie in its place.
+    _stethoscope->setDragPoint(anchor::CENTER);
+    _stethoscope->getUseImg()->setPosition(STETHOSCOPE_PUT_DOWN);
     _heartBox->setVisible(false);
     _skeletons.load({"stethoscope"});
     playSound(sounds::PLACE);

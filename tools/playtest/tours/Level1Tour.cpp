@@ -133,13 +133,21 @@ void inject(Tour& tour, LevelPlayer& player) {
 
 void listenToHeart(Tour& tour, LevelPlayer& player) {
     tour.step("listen to the heart");
-    player.pickUp("stethoscope");
+    const Ptr<TreatmentTool> stethoscope = player.pickUp("stethoscope");
     tour.slideBy({0, 120});
     tour.shot("stethoscope in hand");
     player.carryInto(boxOf(seePatient(), "torso"));
     tour.release();
-    tour.expect(seeSkeleton("stethoscope"), "the stethoscope is on the chest");
+    tour.expect(seeSkeleton("stethoscope"), "the heart is heard");
+    Sprite* picture = stethoscope->getUseImg();
+    tour.expect(picture->getAnchorPoint() == anchor::CENTER && picture->getPosition() == Vec2(-100, 100),
+                "the stethoscope is put down in its place");
     shotAfter(tour, 1.1, "heartbeat");
+    tour.waitUntil("the heartbeat to end", [&] {
+        if (LevelPlayer::scene()->getToolsDoneCount() == 3) return true;
+        tour.expect(isOnScreen(picture), "the stethoscope stays in sight");
+        return false;
+    });
     player.collectReward();
 }
 
