@@ -13,6 +13,8 @@ constexpr float SECONDS_BEFORE_ENDING = 0.1f;
 constexpr float SECONDS_WITHOUT_CELEBRATION = 0.6f;
 /// The patient in bed holds to the design area; a tall window shows the ward above the bed.
 constexpr Vec2 BED{320, 590};
+/// The syringe leans down and away from the face; the arrow points down at its barrel.
+constexpr Vec2 SYRINGE_TO_ARROW{-131, -7};
 
 }  // namespace
 
@@ -79,7 +81,7 @@ void Level2::inject(WzTool* tool, const std::string& rect) {
     };
     steps::inject(*this, tool,
                   {.position = nose.center() - Vec2(85, 0),
-                   .arrow = {nose.minX() - 110, nose.maxY()},
+                   .arrow = nose.center() + SYRINGE_TO_ARROW,
                    .onTap = yelpOnce,
                    .onDone = [this] { _body->getAnimation().play("normal"); }});
 }

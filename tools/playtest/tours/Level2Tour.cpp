@@ -47,11 +47,34 @@ private:
         collectReward();
     }
 
+    /// The needle stays on the nose and the syringe clear of the eyes, from its arrival on; the
+    /// arrow points at the syringe.
     void inject() {
         const Weak<Armature> syringe = seeSkeleton("syringe");
+        const Armature* patient = seeSkeleton("level2_Body");
+        const Rect nose = patient->getDisplay("nose")->getWorldBox();
+        const Rect eyes = patient->getDisplay("eyes")->getWorldBox();
+        const auto expectInPlace = [&] {
+            if (!syringe || syringe->getAnimation().getCurrentMovement() != "default_1") return;
+            for (const char* part : {"glass", "plunger", "hub", "needle"}) {
+                _tour.expect(!syringe->getDisplay(part)->getWorldBox().intersects(eyes),
+                             "the syringe keeps clear of the eyes");
+            }
+        };
         for (int tap = 0; tap < 3; ++tap) {
-            _tour.waitUntil("the syringe to wait for a tap",
-                            [&] { return syringe && syringe->getAnimation().isPaused(); });
+            _tour.waitUntil("the syringe to wait for a tap", [&] {
+                expectInPlace();
+                return syringe && syringe->getAnimation().isPaused();
+            });
+            if (tap == 0) {
+                _tour.expect(syringe->getDisplay("needle")->getWorldBox().intersects(nose),
+                             "the needle is on the nose");
+                const auto arrows = seePictures("arrow.png");
+                _tour.expect(arrows.size() == 1 &&
+                                 syringe->getDisplay("syringe_2")->getWorldBox().contains(
+                                     arrows.front()->getPosition()),
+                             "the arrow points at the syringe");
+            }
             if (tap != 1) _tour.shot("push");
             _tour.tap(middleOf(syringe->getDisplay("plunger")));
         }
