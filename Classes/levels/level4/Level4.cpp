@@ -32,19 +32,26 @@ bool Level4::init() {
 
 void Level4::initModel() {
     _body = Armature::create(_bodyAnimationName);
-    _body->setScale(BODY_SCALE);
-    _G_SetPosition(_body, 320, 800, BorderType::DESIGN, BorderType::BOTTOM);
-    addToContentLayer(_body);
-    playBody("default");
-    showDisplay(_body, "hand", false);
+    if (_body) {
+        _body->setScale(BODY_SCALE);
+        _G_SetPosition(_body, 320, 800, BorderType::DESIGN, BorderType::BOTTOM);
+        addToContentLayer(_body);
+        playBody("default");
+        showDisplay(_body, "hand", false);
+    }
 
-    const Vec2 forearm = worldCenterOf(_body->getDisplay("hand")) + Vec2(35, 0);
+    const Sprite* handBone = _body ? _body->getDisplay("hand") : nullptr;
+    const Vec2 forearm =
+        (handBone ? worldCenterOf(handBone) : VisibleRect::center()) + Vec2(35, 0);
     const Vec2 soreSpot = forearm + Vec2(30, -5);
     _hand = addPicture("hand.png", forearm, HAND_SCALE);
     _wound = addPicture("hurt.png", soreSpot, MARK_SCALE, {0.5f, 0.7f});
     _blood = addPicture("blood.png", soreSpot, MARK_SCALE);
 
+    // It is opened on the hand, and so is not there without it.
+    if (!_hand) return;
     _incision = makePicture("needle_0.png", {250, 65}, {0.05f, 0.15f});
+    if (!_incision) return;
     _incision->setVisible(false);
     _hand->addChild(_incision, 1);
 }
@@ -60,24 +67,30 @@ void Level4::initToolPage() {
               {_blood.get(), wound, wound, wound, wound});
     _xray.prepare({"x_2.png", "x_2.png", "x_3.png"}, 0.3f);
 
-    const auto aimOf = [this](const char* tool) {
-        return getToolByName(tool)->getBoneRect("wound").center();
+    // Each waits, hidden, where its tool will be used.
+    const auto placeAt = [this](const char* toolName, const std::string& frame, Vec2 offset,
+                                float scale, Vec2 anchorPoint) -> Sprite* {
+        const WzTool* tool = getToolByName(toolName);
+        if (!tool) return nullptr;
+        Sprite* picture =
+            addPicture(frame, tool->getBoneRect("wound").center() + offset, scale, anchorPoint);
+        if (picture) picture->setVisible(false);
+        return picture;
     };
-    _cloth = addPicture("cloth_2.png", aimOf("cloth") - Vec2(0, 5), MARK_SCALE);
-    _cloth->setVisible(false);
-    _light = addPicture("light.png", aimOf("light") + Vec2(120, 70), 1, {0.25f, 0.25f});
-    _light->setVisible(false);
+    _cloth = placeAt("cloth", "cloth_2.png", {0, -5}, MARK_SCALE, anchor::CENTER);
+    _light = placeAt("light", "light.png", {120, 70}, 1, {0.25f, 0.25f});
 }
 
 Sprite* Level4::addPicture(const std::string& frame, Vec2 position, float scale, Vec2 anchorPoint) {
     Sprite* picture = makePicture(frame, position, anchorPoint);
+    if (!picture) return nullptr;
     picture->setScale(scale);
     addToContentLayer(picture, PICTURE_Z);
     return picture;
 }
 
 void Level4::playBody(const std::string& movement) {
-    _body->getAnimation().play(movement);
+    if (_body) _body->getAnimation().play(movement);
 }
 
 void Level4::onEnter() {
@@ -119,7 +132,7 @@ void Level4::inject(WzTool* tool, const std::string& rect) {
                    .scale = 1.2f,
                    .arrow = position + Vec2(-70, 70),
                    .onReady = wince,
-                   .onDone = [this] { playBody("doze_off"); }});
+                   .onDone = [this] { playBody("default"); }});
 }
 
 void Level4::spreadCloth(WzTool* tool, const std::string& rect) {
@@ -127,7 +140,7 @@ void Level4::spreadCloth(WzTool* tool, const std::string& rect) {
     playSound("Sounds/Level1/blanket.mp3");
     if (!setToolDoneWithoutImage(tool, true)) return;
     tool->setVisible(false);
-    _cloth->setVisible(true);
+    if (_cloth) _cloth->setVisible(true);
 }
 
 void Level4::switchOnLamp(WzTool* tool, const std::string& rect) {
@@ -135,7 +148,7 @@ void Level4::switchOnLamp(WzTool* tool, const std::string& rect) {
     playSound(sounds::LAMP);
     if (!finishScene(*this, tool)) return;
     tool->setVisible(false);
-    _light->setVisible(true);
+    if (_light) _light->setVisible(true);
 }
 
 void Level4::skip() {
@@ -145,11 +158,10 @@ void Level4::skip() {
 }
 
 void Level4::goTo3_2() {
-    // The child sleeps through the operation, also when the injection was skipped.
-    playBody("asleep");
-    _blood->setOpacity(0);
-    _cloth->setVisible(true);
-    _light->setVisible(true);
+    playBody("default");
+    if (_blood) _blood->setOpacity(0);
+    if (_cloth) _cloth->setVisible(true);
+    if (_light) _light->setVisible(true);
     handOver<Level4_2>(*this, this);
 }
 

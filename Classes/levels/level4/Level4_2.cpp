@@ -36,12 +36,16 @@ bool Level4_2::init(Level4* root) {
 }
 
 void Level4_2::initModel() {
+    Sprite* hand = _root->getHand();
+    if (!hand) return;
     _iodine = makePicture("nose_iodo.png", {320, 80});
-    _iodine->setOpacity(0);
-    _root->getHand()->addChild(_iodine);
-
-    const float width = _root->getIncision()->getContentSize().width;
-    _cutLength = width * _root->getHand()->getScale() - CUT_MARGIN;
+    if (_iodine) {
+        _iodine->setOpacity(0);
+        hand->addChild(_iodine);
+    }
+    if (const Sprite* incision = _root->getIncision()) {
+        _cutLength = incision->getContentSize().width * hand->getScale() - CUT_MARGIN;
+    }
 }
 
 void Level4_2::initToolPage() {
@@ -74,6 +78,8 @@ void Level4_2::paintIodine(WzTool* tool, const std::string& rect) {
 void Level4_2::placeKnife(WzTool* tool, const std::string& rect) {
     const Rect line = beginStep(*this, tool, rect);
     playSound("Sounds/Level1/stab.mp3");
+    // Without the incision there is nothing to cut along.
+    if (!_root->getIncision()) return;
     auto* knife = WzTouchableSprite::createWithSpriteFrameName("l2_knife_d_u.png");
     if (!knife) return;
     knife->setName("knife_in_use");
@@ -86,14 +92,19 @@ void Level4_2::placeKnife(WzTool* tool, const std::string& rect) {
 }
 
 void Level4_2::setKnifeEvent(WzTouchableSprite* knife, WzTool* tool) {
-    const auto swish = [this] { runAfter(0.5f, [] { playSound(sounds::SWAB); }); };
+    const auto wince = [this] {
+        _root->playBody("hurt");
+        playSound(sounds::OUCH);
+        runAfter(0.5f, [] { playSound(sounds::SWAB); });
+    };
     cut(*this, tool, _knifeDrag,
         {.knife = knife,
          .incision = _root->getIncision(),
          .way = RIGHTWARD,
          .slope = CUT_SLOPE,
          .length = _cutLength,
-         .onGrab = swish});
+         .onGrab = wince,
+         .onDone = [this] { _root->playBody("default"); }});
 }
 
 Sprite* Level4_2::placeScissors(WzTool* tool, const std::string& rect, const std::string& frame,
@@ -114,7 +125,8 @@ void Level4_2::placeSecondScissors(WzTool* tool, const std::string& rect) {
 }
 
 void Level4_2::moveScissors(WzTool* tool) {
-    _root->getWound()->setVisible(false);
+    _root->playBody("hurt");
+    if (Sprite* wound = _root->getWound()) wound->setVisible(false);
     playSound(sounds::SWAB);
     if (_upperScissors && _lowerScissors) {
         _upperScissors->runAction(act::moveBy(SPREAD_SECONDS, SPREAD));
@@ -122,10 +134,12 @@ void Level4_2::moveScissors(WzTool* tool) {
     }
     // Once the cut is open the scene ends, even if the table gave the scissors a target more.
     const auto opened = [this, tool] {
+        _root->playBody("default");
         setToolDoneWithoutImage(tool, false);
         setGameFinish(false, SECONDS_BEFORE_REWARD);
     };
     Sprite* incision = _root->getIncision();
+    if (!incision) return;
     anchorInMiddle(incision);
     incision->runAction(act::sequence(act::scaleTo(SPREAD_SECONDS, 1, 2), act::call(opened)));
 }
@@ -137,12 +151,15 @@ void Level4_2::skip() {
 }
 
 void Level4_2::goTo1_3() {
+    // A cut that was skipped halfway hurts no more.
+    _root->playBody("default");
     // After a skip, too, the larger frames are centred on the cut.
-    Sprite* incision = _root->getIncision();
-    anchorInMiddle(incision);
-    incision->setSpriteFrame("needle_2.png");
-    incision->setScale(1);
-    incision->setVisible(true);
-    _root->getWound()->setVisible(false);
+    if (Sprite* incision = _root->getIncision()) {
+        anchorInMiddle(incision);
+        incision->setSpriteFrame("needle_2.png");
+        incision->setScale(1);
+        incision->setVisible(true);
+    }
+    if (Sprite* wound = _root->getWound()) wound->setVisible(false);
     handOver<Level4_3>(*this, _root.get());
 }

@@ -13,7 +13,6 @@ steps::Dressing::Kit Level4_4::dressingKit() {
             .firstStitch = {-40, 0},
             .stitchPitch = {20, 4},
             .useSound = sounds::BANDAGE,
-            .onPasted = [this] { _root->playBody("wake_up"); },
             .wrap =
                 [this](int position) {
                     _chosen_binder = position;
@@ -32,7 +31,7 @@ bool Level4_4::init(Level4* root) {
 }
 
 void Level4_4::initModel() {
-    _root->getCloth()->setVisible(false);
+    if (Sprite* cloth = _root->getCloth()) cloth->setVisible(false);
 }
 
 void Level4_4::initToolPage() {
@@ -61,6 +60,7 @@ void Level4_4::uiButtonCallback(Widget* sender, TouchEventType type) {
 
 void Level4_4::setupGauze() {
     WzTool* binder = getCurrentTool();
+    if (!binder) return;
     useUp(binder, binder->getBoneName());
     auto* roll =
         WzTouchableSprite::create(format("Levels/Level4/binder_%d.png", _chosen_binder + 1));
@@ -75,8 +75,9 @@ void Level4_4::setupGauze() {
 void Level4_4::moveGauze(WzTouchableSprite* roll, WzTool* tool) {
     const int design = _chosen_binder + 1;
     auto* strip = Sprite::create(format("Levels/Level4/binder_%d_%d.png", design, design));
-    if (!strip) return;
-    strip->setPosition(_root->getWound()->getPosition() - Vec2(2, 0));
+    const Sprite* wound = _root->getWound();
+    if (!strip || !wound) return;
+    strip->setPosition(wound->getPosition() - Vec2(2, 0));
     const auto tuckIn = [this, roll, tool] {
         if (finishScene(*this, tool)) roll->removeFromParent();
     };

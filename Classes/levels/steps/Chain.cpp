@@ -76,7 +76,7 @@ void prepareCelebration(CustomLevelLayer& last) {
 
 void celebrate(CustomLevelLayer& root, Armature* patient, const std::string& movement) {
     root.sendFinishEvent();
-    patient->getAnimation().play(movement, Loop::Once);
+    if (patient) patient->getAnimation().play(movement, Loop::Once);
     root.addChild(namespaceWz::WzFireworks::createFinish(), FIREWORKS_Z);
     playSound("Sounds/Public/leveldone.mp3");
 }

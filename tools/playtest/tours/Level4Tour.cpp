@@ -15,6 +15,29 @@ namespace {
 constexpr int LEVEL_INDEX = 3;
 /// How far a picture's middle may lie from that of the cut.
 constexpr float LEEWAY = 5;
+constexpr char OUCH[] = "Sounds/Public/hurt.mp3";
+
+/// How the patient is after each moment of the operation, and how often it said ouch since the
+/// moment before.
+struct Mood {
+    const char* after;
+    const char* movement;
+    int ouches;
+};
+constexpr Mood MOODS[] = {
+    {"the x-ray", "default", 0},
+    {"the syringe is ready", "hurt", 1},
+    {"the injection", "default", 0},
+    {"the hand-over", "default", 0},
+    {"the knife is taken", "hurt", 1},
+    {"the knife is taken again", "hurt", 1},
+    {"the cut", "default", 1},
+    {"the scissors spread", "hurt", 0},
+    {"the cut is open", "default", 0},
+    {"a skipped cut", "default", 0},
+    {"the pliers", "default", 0},
+    {"the paste", "default", 0},
+};
 
 Sprite* incision() {
     return see<Level4>()->getIncision();
@@ -43,6 +66,8 @@ public:
         _tour.expect(sees("cloth_2.png") && sees("light.png"), "the cloth and the lamp are set");
         beginCut();
         _player.skipScene();
+        _player.waitForScene(2);
+        expectMood("a skipped cut");
         mend();
         dress(1);
         _player.waitForMap();
@@ -63,12 +88,16 @@ private:
         _tour.shot("finding");
 
         begin("syringe");
+        expectMood("the x-ray");
         _player.expectNoLoopingSound();
         use("syringe");
-        tapThrough("syringe", "plunger", "hurt");
+        waitForTap("syringe");
+        expectMood("the syringe is ready");
+        _tour.shot("wince");
+        tapThrough("syringe", "plunger");
 
         begin("cloth");
-        expectPatient("doze_off");
+        expectMood("the injection");
         _tour.expect(!sees("cloth_2.png") && !sees("light.png"), "cloth and lamp wait their turn");
         use("cloth");
         _tour.expect(sees("cloth_2.png"), "the cloth lies on the arm");
@@ -80,6 +109,7 @@ private:
     }
 
     void beginCut() {
+        expectMood("the hand-over");
         begin("cotton");
         rub("cotton");
         _tour.expectEqual(see<Level4>()->getWound()->getOpacity(), 0, "the graze's opacity");
@@ -90,21 +120,27 @@ private:
         _tour.shot("knife in place");
         pull("knife_in_use", {-30, 0});
         _tour.expectEqual(incision()->getScale(), 0.f, "the cut after a pull the wrong way");
+        expectMood("the knife is taken");
+        _tour.shot("wince");
         pull("knife_in_use", {90, 0});
         _tour.expect(incision()->getScale() > 0.5f && incision()->getScale() < 1, "it is half cut");
-        expectPatient("asleep");
+        expectMood("the knife is taken again");
         _tour.shot("half cut");
     }
 
     void openCut() {
         pull("knife_in_use", {90, 0});
         _tour.expect(!see("knife_in_use") && incision()->getScale() == 1, "the cut is complete");
+        expectMood("the cut");
 
         begin("scissors1");
         use("scissors1");
         begin("scissors2");
         use("scissors2");
+        expectMood("the scissors spread");
         _tour.waitUntil("the cut to open", [] { return incision()->getScaleY() == 2; });
+        _tour.wait(0.1);
+        expectMood("the cut is open");
         collectReward();
     }
 
@@ -117,7 +153,8 @@ private:
         _tour.tap(middleOf(pliers->getDisplay("pliers_33")));
         _tour.expect(pliers->getAnimation().isPaused(), "the pliers wait for their tool");
         use("pliers");
-        tapThrough("pliers", "pliers_33", "asleep");
+        tapThrough("pliers", "pliers_33");
+        expectMood("the pliers");
 
         begin("device");
         use("device");
@@ -140,7 +177,7 @@ private:
         begin("paste");
         use("paste");
         expectOnCut(seeFile("Levels/Level4/Paste_1_1.png"), "the paste");
-        expectPatient("wake_up");
+        expectMood("the paste");
         wrap(binder);
 
         _tour.setInterruptible(false);
@@ -193,13 +230,17 @@ private:
         _tour.drag(grip, grip + distance, Hand::CAREFUL);
     }
 
+    void waitForTap(const std::string& name) {
+        const Weak<Armature> skeleton = seeSkeleton(name);
+        _tour.waitUntil("it to wait for a tap",
+                        [&] { return skeleton && skeleton->getAnimation().isPaused(); });
+    }
+
     /// The syringe and the pliers both take three taps.
-    void tapThrough(const std::string& name, const std::string& bone, const std::string& mood) {
+    void tapThrough(const std::string& name, const std::string& bone) {
         const Weak<Armature> skeleton = seeSkeleton(name);
         for (int tap = 0; tap < 3; ++tap) {
-            _tour.waitUntil("it to wait for a tap",
-                            [&] { return skeleton && skeleton->getAnimation().isPaused(); });
-            expectPatient(mood);
+            waitForTap(name);
             _tour.shot("tap");
             _tour.tap(middleOf(skeleton->getDisplay(bone)));
         }
@@ -212,9 +253,15 @@ private:
         _player.collectReward();
     }
 
-    void expectPatient(const std::string& movement) {
-        _tour.expectEqual(seeSkeleton("level4_body")->getAnimation().getCurrentMovement(), movement,
-                          "the patient's movement");
+    void expectMood(const std::string& moment) {
+        const Mood* mood = std::ranges::find(MOODS, moment, &Mood::after);
+        _tour.expect(mood != std::end(MOODS), "the moment \"" + moment + "\" is in the table");
+        _tour.expectEqual(seeSkeleton("level4_body")->getAnimation().getCurrentMovement(),
+                          std::string(mood->movement), "the patient's movement after " + moment);
+        const auto& sounds = _tour.game().sounds;
+        const auto ouches = std::count(sounds.begin() + _heard, sounds.end(), OUCH);
+        _tour.expectEqual(static_cast<int>(ouches), mood->ouches, "the ouches up to " + moment);
+        _heard = std::ssize(sounds);
     }
 
     void expectOnCut(const Node* picture, const std::string& what) {
@@ -225,6 +272,7 @@ private:
 
     Tour& _tour;
     LevelPlayer _player;
+    ptrdiff_t _heard = std::ssize(_tour.game().sounds);
 };
 
 void playFromStory(Tour& tour) {
