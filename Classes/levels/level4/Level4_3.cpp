@@ -23,13 +23,19 @@ bool Level4_3::init(Level4* root) {
 
 void Level4_3::initModel() {
     _pliers = WzArmature::create("pliers");
-    _G_SetPosition(_pliers, 320, 480, BorderType::DESIGN, BorderType::BOTTOM);
-    _pliers->setScale(0.7f);
-    addToContentLayer(_pliers, Level4::PICTURE_Z);
-    cue(_pliers, "Animation1", {});
-    showDisplay(_pliers, PLIERS_BONE, false);
+    if (_pliers) {
+        _G_SetPosition(_pliers, 320, 480, BorderType::DESIGN, BorderType::BOTTOM);
+        _pliers->setScale(0.7f);
+        addToContentLayer(_pliers, Level4::PICTURE_Z);
+        cue(_pliers, "Animation1", {});
+        showDisplay(_pliers, PLIERS_BONE, false);
+    }
 
-    _device = makePicture("Bone_device_2.png", _pliers->getPosition() + Vec2(17, -56));
+    const Vec2 pliers =
+        _pliers ? _pliers->getPosition()
+                : _G_GetPosition(320, 480, BorderType::DESIGN, BorderType::BOTTOM);
+    _device = makePicture("Bone_device_2.png", pliers + Vec2(17, -56));
+    if (!_device) return;
     _device->setVisible(false);
     addToContentLayer(_device, Level4::PICTURE_Z);
 }
@@ -52,21 +58,32 @@ void Level4_3::onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) {
 
 void Level4_3::setBone(WzTool* tool, const std::string& rect) {
     beginStep(*this, tool, rect);
+    playSound(sounds::CLINK);
+    if (!_pliers) return;
     showDisplay(_pliers, PLIERS_BONE, true);
     showIndicator(_pliers->getPosition() - Vec2(150, 150), Direction::Right);
-    playSound(sounds::CLINK);
 
-    advanceByTaps(_pliers, {.bone = PLIERS_BONE, .onTap = [] { playSound(sounds::CLICK); }});
-    _pliers->getAnimation().setCompleteHandler([this, tool] {
+    MovementPlayer& animation = _pliers->getAnimation();
+    animation.setFrameHandler([this](const std::string&) { _pliers->getAnimation().pause(); });
+    animation.setCompleteHandler([this, tool] {
         showDisplay(_pliers, PLIERS_BONE, false);
         _pliers->disableTouch();
         finishStep(*this, tool);
+    });
+    // The tool's own picture takes every tap, also while it works; only a waiting one goes on.
+    _pliers->setTouchEnable([this](const Touch& touch) {
+        if (!isOnBone(_pliers, PLIERS_BONE, touch)) return false;
+        if (_pliers->getAnimation().isPaused()) {
+            _pliers->getAnimation().resume();
+            playSound(sounds::CLICK);
+        }
+        return true;
     });
 }
 
 void Level4_3::placeDevice(WzTool* tool, const std::string& rect) {
     beginStep(*this, tool, rect);
-    _device->setVisible(true);
+    if (_device) _device->setVisible(true);
     playSound(sounds::PLACE);
     runAfter(0.5f, [this, tool] { finishScene(*this, tool); });
 }
@@ -78,7 +95,7 @@ void Level4_3::skip() {
 }
 
 void Level4_3::goTo3_4() {
-    _pliers->removeFromParent();
-    _device->removeFromParent();
+    if (_pliers) _pliers->removeFromParent();
+    if (_device) _device->removeFromParent();
     handOver<Level4_4>(*this, _root.get());
 }
