@@ -57,7 +57,7 @@ TEST_F(CustomLevelLayerTest, TheTableHasARowForEverySceneAndFiveToolsCostGems) {
     }
     EXPECT_EQ(CustomLevelLayer::LEVEL_INFO.size(), 20u);
     EXPECT_EQ(priced, (std::map<std::string, int>{{"level2_4 tool 2", 5},
-                                                  {"level3_1 tool 0", 5},
+                                                  {"level3_1 tool 1", 5},
                                                   {"level4_2 tool 1", 5},
                                                   {"level5_2 tool 3", 5},
                                                   {"level5_4 tool 2", 5}}));
