@@ -20,8 +20,13 @@ constexpr float SECONDS_BEFORE_REWARD = 1;
 
 void setAllImages(WzTool* tool, const std::string& frame) {
     for (Sprite* image : {tool->getDefaultImg(), tool->getSelectImg(), tool->getUseImg()}) {
-        image->setSpriteFrame(frame);
+        if (image) image->setSpriteFrame(frame);
     }
+}
+
+/// The patch on the arm, where the body has one.
+Sprite* patchOf(const Armature* body) {
+    return body ? body->getDisplay(Level3::PATCH) : nullptr;
 }
 
 }  // namespace
@@ -45,10 +50,11 @@ bool Level3::init() {
 
 void Level3::initModel() {
     _body = Armature::create(_bodyName);
+    if (!_body) return;
     _G_SetPosition(_body, 320, 300, BorderType::DESIGN, BorderType::BOTTOM);
     addToContentLayer(_body);
     _body->getAnimation().play("calm");
-    _body->getDisplay(PATCH)->setOpacity(0);
+    if (Sprite* patch = patchOf(_body)) patch->setOpacity(0);
 }
 
 void Level3::initToolPage() {
@@ -104,6 +110,11 @@ void Level3::openBottle(WzTool* tool) {
 void Level3::changeBottlelToArmature(WzTool* tool) {
     tool->setVisible(false);
     _bottle = Armature::create("AlcoholBottle");
+    // Without its skeleton the bottle is open at once.
+    if (!_bottle) {
+        setToolDoneWithoutImage(tool, true);
+        return;
+    }
     _bottle->setPosition(worldCenterOf(tool->getDefaultImg()));
     addToContentLayer(_bottle, BOTTLE_Z);
     playThen(_bottle, "Animation1", [this, tool] { setToolDoneWithoutImage(tool, true); });
@@ -112,11 +123,12 @@ void Level3::changeBottlelToArmature(WzTool* tool) {
 void Level3::pointIntoBottle(const WzTool* swab) {
     dismissIndicator();
     const Rect bottle = swab->getBoneRect(swab->getBoneName());
-    getIndicatorLayer()->pointDownAt(bottle.at(anchor::TOP) + Vec2(-8, 10));
+    showIndicator(bottle.at(anchor::TOP) + Vec2(-8, 10), Direction::Down);
 }
 
 void Level3::dipSwab(WzTool* tool, const std::string& rect) {
     beginStep(*this, tool, rect);
+    if (!_bottle) return updateSwabTool(tool);
     const auto leaveBottle = [this, tool] {
         updateSwabTool(tool);
         showDisplay(_bottle, "Alcohol", false);
@@ -128,8 +140,8 @@ void Level3::dipSwab(WzTool* tool, const std::string& rect) {
 
 void Level3::updateSwabTool(WzTool* tool) {
     setAllImages(tool, WET_SWAB);
-    tool->getToolBean()->boneName = PATCH;
-    tool->bindArmature(_body);
+    if (ToolBean* bean = tool->getToolBean()) bean->boneName = PATCH;
+    if (_body) tool->bindArmature(_body);
     tool->setName("swab_cotton");
     tool->removeChildByTag(Tool::SHADOW_TAG);
     tool->setResponsePoint(WET_TIP);
@@ -137,20 +149,28 @@ void Level3::updateSwabTool(WzTool* tool) {
 }
 
 void Level3::flyBackToTray(WzTool* swab) {
-    Sprite* flying = showPicture(*this, WET_SWAB, _bottle->getPosition() + ABOVE_BOTTLE, WET_TIP);
-    const Size size = flying->getContentSize();
     const Vec2 home = worldCenterOf(swab);
     const auto land = [this, swab, home] {
         swab->setVisible(true);
-        getIndicatorLayer()->pointDownAt(home + Vec2(0, 50), swab->getName());
+        showIndicator(home + Vec2(0, 50), Direction::Down, swab->getName());
     };
+    const Vec2 bottle = _bottle ? _bottle->getPosition() : home;
+    Sprite* flying = showPicture(*this, WET_SWAB, bottle + ABOVE_BOTTLE, WET_TIP);
+    if (!flying) return land();
+    const Size size = flying->getContentSize();
     flying->runAction(
         act::sequence(act::moveTo(FLIGHT_SECONDS, home + Vec2(-size.width, size.height) / 2),
                       act::call(land), act::removeSelf()));
 }
 
 void Level3::cleanArm(WzTool* tool, const std::string& rect) {
-    const Rubbing alcohol{.surface = _body->getDisplay(rect), .opacityStep = ALCOHOL_A_STROKE};
+    Sprite* patch = _body ? _body->getDisplay(rect) : nullptr;
+    // A patch that is not drawn can't show that it is clean, and so is never done.
+    if (!patch) {
+        AudioHelper::getInstance()->playLoopSound(sounds::SWAB, 1.5f, 2);
+        return;
+    }
+    const Rubbing alcohol{.surface = patch, .opacityStep = ALCOHOL_A_STROKE};
     if (!rub(*this, tool, rect, alcohol)) return;
     skipCurrentTool();  // The syringe stays where it is, and the needle comes to it.
     pointAtTool("needle2");
@@ -158,8 +178,7 @@ void Level3::cleanArm(WzTool* tool, const std::string& rect) {
 
 void Level3::pointAtTool(const std::string& name) {
     dismissIndicator();
-    const WzTool* tool = getToolByName(name);
-    if (tool) getIndicatorLayer()->pointDownAt(Tool::rectOf(*tool).at(anchor::TOP), name);
+    showIndicator(name);
 }
 
 void Level3::assembleNeedle(WzTool* tool, const std::string& rect) {
@@ -182,8 +201,8 @@ void Level3::skip() {
 }
 
 void Level3::goTo3_2() {
-    _body->getAnimation().play("calm");
-    _body->getDisplay(PATCH)->setOpacity(255);
+    if (_body) _body->getAnimation().play("calm");
+    if (Sprite* patch = patchOf(_body)) patch->setOpacity(255);
     // After a skip its swab could be left standing above the next tray.
     if (_bottle) _bottle->removeFromParent();
     handOver<Level3_2>(*this, this);

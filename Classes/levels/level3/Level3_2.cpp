@@ -21,6 +21,10 @@ constexpr Vec2 NEEDLE_FROM_PATCH{210, -120};
 constexpr Vec2 ARROW_AT_ARM{-80, 260};
 
 constexpr Vec2 PLASTER_FROM_PATCH{5, 0};
+constexpr char CARRY_HINT[] = "syringe_carry";
+/// Where the needle's tip is drawn in that hint.
+constexpr Vec2 CARRIED_TIP{0.5f, 0.2f};
+constexpr Vec2 BOTTLE_NECK{0.5f, 0.85f};
 constexpr float SECONDS_TO_ADMIRE = 0.5f;
 constexpr float SECONDS_BEFORE_LEVEL_END = 0.2f;
 
@@ -32,10 +36,12 @@ double distanceSquared(const Acceleration& one, const Acceleration& other) {
 /// What ails the patient lies on bones of its own, over a healthy child.
 void cure(const Armature& body) {
     for (const char* sign : {"fever", "heavy_lids", "pout", "sweat", "thermometer"}) {
-        body.getDisplay(sign)->runAction(act::fadeOut(0.8f));
+        if (Sprite* shown = body.getDisplay(sign)) shown->runAction(act::fadeOut(0.8f));
     }
     for (const char* germ : {"germ_1", "germ_2", "germ_3"}) {
-        body.getDisplay(germ)->runAction(
+        Sprite* shown = body.getDisplay(germ);
+        if (!shown) continue;
+        shown->runAction(
             act::sequence(act::scaleTo(0.2f, 1.3f),
                           act::together(act::rotateBy(0.7f, 540), act::scaleTo(0.7f, 0))));
     }
@@ -84,7 +90,16 @@ void Level3_2::onToolDown(WzTool* tool, Vec2 point) {
     CustomLevelLayer::onToolDown(tool, point);
     const auto& name = tool->getName();
     if (name == "bottle") takeBottle(tool);
+    else if (name == "needle") dismissIndicator(CARRY_HINT);
     else if (name == "paste") _item_box.openWith(tool);
+}
+
+void Level3_2::onToolUp(WzTool* tool, Vec2 point) {
+    CustomLevelLayer::onToolUp(tool, point);
+    // Let go on the way, it is shown the way again.
+    if (tool->getName() == "needle" && tool->getBoneRectCount() > 0 && tool->isVisible()) {
+        showCarry(tool);
+    }
 }
 
 void Level3_2::onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) {
@@ -109,6 +124,8 @@ void Level3_2::showBottleToShake(WzTool* tool) {
     tool->setVisible(false);
     _bottle = showPicture(*this, "bottle_U.png", worldCenterOf(tool->getDefaultImg()),
                           anchor::CENTER, PICTURE_Z);
+    // Without its picture the bottle is shaken where it would have stood.
+    if (!_bottle) return askForShake();
     aimNeedleAtBottle();
     const Vec2 middle = _G_GetPosition(320, 400, BorderType::DESIGN, BorderType::BOTTOM);
     _bottle->runAction(act::sequence(act::moveTo(1, middle), act::call([this] { askForShake(); })));
@@ -116,19 +133,21 @@ void Level3_2::showBottleToShake(WzTool* tool) {
 
 void Level3_2::aimNeedleAtBottle() {
     WzTool* needle = getToolByName("needle");
-    if (!needle) return;
-    needle->getToolBean()->boneName = "bottle";
+    if (!needle || !_bottle) return;
+    if (ToolBean* bean = needle->getToolBean()) bean->boneName = "bottle";
     needle->bindNode(_bottle);
 }
 
 void Level3_2::askForShake() {
-    const Vec2 middle = _G_GetCenterOfNode(_bottle);
-    Sprite* tablet = makePicture("IPAD.png", middle);
-    tablet->setRotation(-30);
-    tablet->runAction(act::forever(act::thereAndBack(act::rotateBy(0.6f, 60))));
-    _bottle->addChild(tablet);
-    _bottle->addChild(makePicture("title_shake.png", middle + Vec2(0, -200)));
     _shakingArmed = true;
+    if (!_bottle) return;
+    const Vec2 middle = _G_GetCenterOfNode(_bottle);
+    if (Sprite* tablet = makePicture("IPAD.png", middle)) {
+        tablet->setRotation(-30);
+        tablet->runAction(act::forever(act::thereAndBack(act::rotateBy(0.6f, 60))));
+        _bottle->addChild(tablet);
+    }
+    _bottle->addChild(makePicture("title_shake.png", middle + Vec2(0, -200)));
 }
 
 void Level3_2::onAcceleration(const Acceleration& reading) {
@@ -138,23 +157,51 @@ void Level3_2::onAcceleration(const Acceleration& reading) {
     if (Clock::seconds() - _lastShakeTime <= SECONDS_BETWEEN_SHAKES) return;
 
     _lastShakeTime = Clock::seconds();
-    _bottle->runAction(act::repeat(act::thereAndBack(act::moveBy(0.2f, {15, 15})), 3));
+    if (_bottle) _bottle->runAction(act::repeat(act::thereAndBack(act::moveBy(0.2f, {15, 15})), 3));
     onBottleShaked();
 }
 
 void Level3_2::onBottleShaked() {
     _shakingArmed = false;
-    std::exchange(_accelerationListener, nullptr)->remove();
-    _bottle->removeAllChildren();
-    _bottle->setSpriteFrame("bottle_shaken.png");
+    if (AccelerationListener* listener = std::exchange(_accelerationListener, nullptr)) {
+        listener->remove();
+    }
+    if (_bottle) {
+        _bottle->removeAllChildren();
+        _bottle->setSpriteFrame("bottle_shaken.png");
+    }
     aimNeedleAtBottle();
-    setToolDoneWithoutImage(getToolByName("bottle"), true);
+    WzTool* bottle = getToolByName("bottle");
+    if (bottle && setToolDoneWithoutImage(bottle, true)) {
+        if (WzTool* needle = getToolByName("needle")) showCarry(needle);
+    }
+}
+
+/// A hand carries a small syringe from the tray up into the bottle, over and over, until the
+/// syringe is taken.
+void Level3_2::showCarry(const WzTool* needle) {
+    dismissIndicator(CARRY_HINT);
+    if (!_bottle) return;
+    Sprite* ghost = makePicture("syringe_carry.png", worldCenterOf(needle), CARRIED_TIP);
+    if (!ghost) return;
+    const Vec2 home = ghost->getPosition();
+    // The needle goes in at the top, and the bottle stays in sight beneath.
+    const Vec2 bottleNeck = _bottle->getWorldBox().at(BOTTLE_NECK);
+    ghost->setName(CARRY_HINT);
+    ghost->setOpacity(0);
+    ghost->runAction(act::forever(
+        act::sequence(act::fadeIn(0.3f), act::delay(0.3f), act::moveTo(1.1f, bottleNeck),
+                      act::delay(0.5f), act::fadeOut(0.3f), act::moveTo(0.5f, home))));
+    getIndicatorLayer()->addChild(ghost);
 }
 
 // The needle
 
 void Level3_2::showNeedle(WzTool* tool) {
+    dismissIndicator(CARRY_HINT);
     _needle = WzArmature::create("needletube_2");
+    // Without its skeleton the medicine is given at once.
+    if (!_needle || !_bottle) return endInjection(tool);
     _needle->setPosition(_bottle->getPosition() + NEEDLE_FROM_BOTTLE);
     add2ToolsLayer(_needle, PICTURE_Z);
     std::exchange(_bottle, nullptr)->removeFromParent();  // The skeleton brings its own.
@@ -181,14 +228,16 @@ void Level3_2::drawMedicine(WzTool* tool) {
     dismissIndicator();
     playSound(sounds::SQUIRT);
     playThen(_needle, "RP", [this, tool] {
-        _needle->setPosition(getPatchPosition() + NEEDLE_FROM_PATCH);
+        if (const Sprite* patch = getPatch()) {
+            _needle->setPosition(worldCenterOf(patch) + NEEDLE_FROM_PATCH);
+        }
         playThen(_needle, "rotate_2", [this, tool] { waitAtArm(tool); });
     });
 }
 
 void Level3_2::waitAtArm(WzTool* tool) {
     _needleState = NeedleState::AtArm;
-    _body->getAnimation().play("sad");
+    if (_body) _body->getAnimation().play("sad");
     cue(_needle, "injection", [this, tool] { endInjection(tool); });
     showIndicator(_needle->getPosition() + ARROW_AT_ARM, Direction::DownLeft);
     playSound(sounds::SWAB);
@@ -203,9 +252,11 @@ void Level3_2::pushPlunger() {
 }
 
 void Level3_2::endInjection(WzTool* tool) {
-    std::exchange(_needle, nullptr)->removeFromParent();
-    _body->getAnimation().play("calm");
-    cure(*_body);
+    if (Node* needle = std::exchange(_needle, nullptr)) needle->removeFromParent();
+    if (_body) {
+        _body->getAnimation().play("calm");
+        cure(*_body);
+    }
     finishStep(*this, tool);
 }
 
@@ -213,16 +264,20 @@ void Level3_2::endInjection(WzTool* tool) {
 
 void Level3_2::showPaste(int position) {
     WzTool* tool = getCurrentTool();
+    if (!tool) return;
     const int design = position + 1;
-    layDressing(*this, format("Levels/Level3/woundplast2_U%d_%d.png", design, design),
-                getPatchPosition() + PLASTER_FROM_PATCH);
+    // Without the patch there is no place for it, and the arm stays bare.
+    if (const Sprite* patch = getPatch()) {
+        layDressing(*this, format("Levels/Level3/woundplast2_U%d_%d.png", design, design),
+                    worldCenterOf(patch) + PLASTER_FROM_PATCH);
+    }
     tool->removeBoneRect(tool->getBoneName());
     tool->setEnable(false);
     runAfter(SECONDS_TO_ADMIRE, [this, tool] { finishScene(*this, tool); });
 }
 
-Vec2 Level3_2::getPatchPosition() const {
-    return worldCenterOf(_body->getDisplay(Level3::PATCH));
+Sprite* Level3_2::getPatch() const {
+    return _body ? _body->getDisplay(Level3::PATCH) : nullptr;
 }
 
 bool Level3_2::isAllSceneFinish() const {
@@ -232,7 +287,9 @@ bool Level3_2::isAllSceneFinish() const {
 void Level3_2::skip() {
     CustomLevelLayer::skip();
     // The needle has just gone with the tools layer, so there is nothing left to cry about.
-    if (_body->getAnimation().getCurrentMovement() == "sad") _body->getAnimation().play("calm");
+    if (_body && _body->getAnimation().getCurrentMovement() == "sad") {
+        _body->getAnimation().play("calm");
+    }
     Level3::IsAllGameFinished = isAllSceneFinish();
     announceLevelEnd(*this, SECONDS_BEFORE_LEVEL_END);
 }

@@ -23,6 +23,7 @@ public:
     bool isAllSceneFinish() const override;
 
     void onToolDown(WzTool* tool, Vec2 point) override;
+    void onToolUp(WzTool* tool, Vec2 point) override;
     void onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) override;
     void uiButtonCallback(Widget* sender, TouchEventType type) override;
     void unlockTool(SpaTool*, bool) override { _item_box.unlockPending(); }
@@ -43,6 +44,7 @@ private:
     void askForShake();
     void onAcceleration(const Acceleration& reading);
     void onBottleShaked();
+    void showCarry(const WzTool* needle);
 
     void showNeedle(WzTool* tool);
     bool tapNeedle(WzTool* tool, const Touch& touch);
@@ -53,7 +55,7 @@ private:
     void endInjection(WzTool* tool);
 
     void showPaste(int position);
-    Vec2 getPatchPosition() const;
+    Sprite* getPatch() const;
 
     Weak<Armature> _body;
     steps::ItemBox _item_box;

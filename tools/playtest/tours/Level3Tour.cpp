@@ -1,6 +1,7 @@
 #include "tools/playtest/tours/Level3Tour.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "Classes/SavedData.h"
 #include "Classes/VisibleRect.h"
@@ -31,14 +32,46 @@ bool isShakeHintShown() {
     });
 }
 
-/// Straight along the tray, as a child would.
-void dragOntoNeighbour(Tour& tour, LevelPlayer& player, const std::string& name) {
+/// Where a point of the tool lies while it neither pulses nor is held.
+Vec2 atRest(const Node* tool, Vec2 fraction) {
+    const Size size = tool->getContentSize();
+    const Vec2 shift = fraction - tool->getAnchorPoint();
+    return tool->getParent()->convertToWorldSpace(tool->getPosition() +
+                                                  Vec2(shift.x * size.width, shift.y * size.height));
+}
+
+/// Every arrow of this scene points down, and stands on the point with the middle of its foot
+/// (as the arrow is drawn, pointing right, the middle of its lower edge). It bounces 10 down.
+void expectArrowDownAt(Tour& tour, const std::string& name, Vec2 point) {
+    const auto& arrows = LevelPlayer::scene()->getIndicatorLayer()->getChildren();
+    const auto found = std::ranges::find(arrows, name, &Node::getName);
+    tour.expect(found != arrows.end(), "there is an arrow \"" + name + '"');
+    const Node* arrow = &**found;
+    const Vec2 foot = arrow->getParent()->convertToWorldSpace(arrow->getPosition());
+    tour.expect(arrow->getRotation() == 90 && arrow->getAnchorPoint() == anchor::BOTTOM,
+                "the arrow \"" + name + "\" points down from its foot");
+    tour.expect(std::abs(foot.x - point.x) < 1 && foot.y <= point.y + 1 && foot.y >= point.y - 11,
+                format("the arrow \"%s\" stands at (%.0f, %.0f), not (%.0f, %.0f)", name.c_str(),
+                       point.x, point.y, foot.x, foot.y));
+}
+
+/// The top of the tool in the tray, where `showIndicator` points at it.
+void expectArrowAtTool(Tour& tour, const std::string& name) {
+    const WzTool* tool = LevelPlayer::scene()->getToolByName(name);
+    tour.expect(tool, "there is a tool \"" + name + '"');
+    expectArrowDownAt(tour, name, atRest(tool, anchor::TOP));
+}
+
+/// Straight along the tray, as a child would. The arrow that its press shows is checked.
+void dragOntoNeighbour(Tour& tour, LevelPlayer& player, const std::string& name,
+                       const std::function<void(const TreatmentTool&)>& expectArrow) {
     const Ptr<TreatmentTool> tool = player.waitForTool(name);
     const Vec2 from = tour.aimAt(tool);
     const Vec2 to{tool->getRects().begin()->second.center().x, from.y};
     tour.press(from);
     tour.slideTo((from * 3 + to) / 4, Hand::CAREFUL);
     tour.shot("carry " + name);
+    expectArrow(*tool);
     tour.expect(tool->getBoneRectCount() == 1, '"' + name + "\" starts outside its target");
     tour.slideTo(to, Hand::CAREFUL);
     tour.release();
@@ -60,23 +93,31 @@ void cleanArm(Tour& tour, LevelPlayer& player) {
 void prepareInjection(Tour& tour, LevelPlayer& player) {
     player.waitForScene(0);
     tour.step("open the alcohol");
+    tour.expect(!player.scene()->getToolByName("alcoholBottle")->isToolLocked(),
+                "the first touch of the level costs nothing");
     player.tapTool("alcoholBottle");
     tour.wait(0.4);
     tour.shot("the stopper pops");
 
     player.waitForTool("swab");
     tour.step("dip the swab");
-    dragOntoNeighbour(tour, player, "swab");
+    dragOntoNeighbour(tour, player, "swab", [&](const TreatmentTool& swab) {
+        const Rect bottle = swab.getRects().begin()->second;
+        expectArrowDownAt(tour, "", bottle.at(anchor::TOP) + Vec2(-8, 10));
+    });
     tour.wait(0.7);
     tour.shot("in the bottle");
 
-    player.waitForTool("swab_cotton");
+    const Ptr<TreatmentTool> wetSwab = player.waitForTool("swab_cotton");
     tour.step("clean the arm");
+    expectArrowDownAt(tour, "swab_cotton", atRest(wetSwab, anchor::CENTER) + Vec2(0, 50));
     cleanArm(tour, player);
 
     tour.step("fit the needle");
+    expectArrowAtTool(tour, "needle2");
     tour.expect(!player.scene()->getToolByName("needle1")->isEnabled(), "the syringe stays put");
-    dragOntoNeighbour(tour, player, "needle2");
+    dragOntoNeighbour(tour, player, "needle2",
+                      [&](const TreatmentTool&) { expectArrowAtTool(tour, "needle1"); });
     tour.shot("assembled");
     player.collectReward();
 }
@@ -113,9 +154,27 @@ void followArrow(Tour& tour, const std::string& step) {
     tour.expect(!arrow(), "the syringe has taken the tap");
 }
 
+/// A hand carries a syringe from the tray into the bottle, the way that the real one must go.
+void expectCarryHint(Tour& tour, LevelPlayer& player) {
+    const Ptr<TreatmentTool> needle = player.waitForTool("needle");
+    const Rect bottle = needle->getRects().begin()->second;
+    const Weak<Node> hint = LevelPlayer::scene()->getIndicatorLayer()->getChildByName("syringe_carry");
+    tour.expect(hint, "a hint shows the way of the syringe");
+    tour.expect(hint->getPosition().distanceTo(atRest(needle, anchor::CENTER)) < 1,
+                "the hint starts at the syringe");
+    Vec2 last;
+    tour.waitUntil("the hint to rest in the bottle", [&] {
+        const bool still = hint && hint->getPosition() == std::exchange(last, hint->getPosition());
+        return still && hint->getOpacity() == 255 && bottle.contains(last);
+    });
+    tour.shot("the way to the bottle");
+}
+
 void inject(Tour& tour, LevelPlayer& player) {
     tour.step("bring the syringe");
+    expectCarryHint(tour, player);
     player.use("needle");
+    tour.expect(!see("syringe_carry"), "the hint has gone with the syringe");
     tour.wait(0.2);
     tour.shot("into the bottle");
     followArrow(tour, "draw the medicine");
@@ -166,6 +225,7 @@ void playOnce(Tour& tour) {
     tour.setInterruptible(true);
     playLevel3(tour, Shake::Pointer, 3 + static_cast<int>(tour.options().seed % 3));
     tour.expectEqual(saved::coins(), 200 + 7 * 30 - 300, "the coin balance");
+    tour.expectEqual(saved::gems(), 20 - 5, "the gem balance after the swab's price");
     tour.expectEqual(std::ranges::count(tour.game().platform().screens, "wardel1.0_core_injection"),
                      1, "the number of screen events");
 }
