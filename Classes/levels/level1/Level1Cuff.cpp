@@ -12,9 +12,10 @@ constexpr char CUFF[] = "sphygmomanometer";
 constexpr char AIR[] = "air0";
 enum CuffMovement { SWELL = 0, MEASURE = 1, SQUEEZE = 2 };
 
-constexpr Vec2 ARM_PLACE{412, 510};
 constexpr Vec2 ARROW_PLACE{350, 750};
 constexpr Size CUFF_AREA{200, 200};
+/// Where the arrow points: the outline of the cuff on the arm in the close-up.
+constexpr Vec2 ARROW_TO_BAND{50, 0};
 constexpr Vec2 GAUGE_PLACE{320, 580};
 constexpr Vec2 BULB_PLACE{290, 550};
 constexpr Vec2 BULB_HINT{520, 310};
@@ -58,14 +59,14 @@ void Level1::initCuff() {
 }
 
 /// This is the first thing that a child is asked to do, and a pulse does not say "drag": a hand
-/// carries a small cuff to the arm, over and over.
+/// carries a small cuff, over and over, to where the arm lies once the cuff is picked up.
 void Level1::showFirstMove() {
     const Vec2 home = steps::worldCenterOf(_cuff);
-    Sprite* ghost = steps::makePicture(frame("first_move"), home);
+    Sprite* ghost = steps::makePicture(frame(format("first_move_%d", _model)), home);
     if (!ghost) return;
     ghost->setOpacity(0);
     ghost->runAction(act::forever(
-        act::sequence(act::fadeIn(0.3f), act::delay(0.3f), act::moveTo(1.1f, inWorld(ARM_PLACE)),
+        act::sequence(act::fadeIn(0.3f), act::delay(0.3f), act::moveTo(1.1f, _cuffArea.center() + ARROW_TO_BAND),
                       act::delay(0.5f), act::fadeOut(0.3f), act::moveTo(0.5f, home))));
     getIndicatorLayer()->addChild(ghost);
 }

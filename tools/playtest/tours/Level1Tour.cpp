@@ -7,6 +7,7 @@
 #include "Classes/levels/level1/Level1_index.h"
 #include "Classes/libs/qob_extends/WzFireworks.h"
 #include "engine/skeleton/Armature.h"
+#include "tools/playtest/tours/Hints.h"
 #include "tools/playtest/tours/LevelPlayer.h"
 
 namespace playtest {
@@ -66,10 +67,11 @@ void putCuffOn(Tour& tour, LevelPlayer& player) {
     };
     tour.step("watch the hand");
     waitForHint(tour);
-    tour.waitUntil("the hand on the arm", [] {
-        return boxOf(seePatient(), "upper_arm_r").contains(hints().front()->getPosition());
-    });
-    shotAfter(tour, 0.4, "the first move");
+    const Gesture shown = watchHint(tour, hints().front(), 4);
+    tour.expect(shown.isDrag(), "the hand shows a drag");
+    tour.expect(player.waitForTool("sphygmomanometer")->getWorldBox().contains(shown.start()),
+                "the hand starts at the cuff");
+    shotAfter(tour, 2.3, "the first move");
 
     tour.step("let go of the cuff too soon");
     holdCuffUp();
@@ -79,11 +81,12 @@ void putCuffOn(Tour& tour, LevelPlayer& player) {
     expectDone(tour, 0);
     waitForHint(tour);
 
-    tour.step("put the cuff on");
+    tour.step("put the cuff on where the hand showed");
     holdCuffUp();
     tour.shot("the arm");
-    player.carryTo(cuffPlace());
+    player.carryTo(shown.end());
     tour.release();
+    tour.expect(seeSkeleton("sphygmomanometer"), "the cuff is on the arm");
 }
 
 void pump(Tour& tour, LevelPlayer& player) {
