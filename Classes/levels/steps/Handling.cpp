@@ -76,8 +76,17 @@ Sprite* showPicture(CustomLevelLayer& scene, const std::string& frame, Vec2 posi
 }
 
 Sprite* showRubbingHand(CustomLevelLayer& scene, Vec2 position) {
+    // Strokes to and fro, farther than a finger is wide, without lifting: a tap starts nothing.
+    constexpr Vec2 HALF_STROKE{32, 0};
+    constexpr float HALF_STROKE_SECONDS = 0.3f;
     Sprite* hand = showPicture(scene, "hand0.png", position);
-    if (hand) hand->runAction(act::forever(act::thereAndBack(act::moveBy(0.25f, {20, 0}))));
+    if (!hand) return nullptr;
+    const auto stroke = [](Vec2 way, float seconds) {
+        return act::moveBy(seconds, way).eased(Ease::SineInOut);
+    };
+    hand->runAction(act::forever(act::sequence(stroke(HALF_STROKE, HALF_STROKE_SECONDS),
+                                               stroke(HALF_STROKE * -2, 2 * HALF_STROKE_SECONDS),
+                                               stroke(HALF_STROKE, HALF_STROKE_SECONDS))));
     return hand;
 }
 

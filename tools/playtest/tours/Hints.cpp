@@ -4,17 +4,25 @@
 
 namespace playtest {
 
+std::pair<Vec2, Vec2> Gesture::ends() const {
+    std::pair<Vec2, Vec2> farthest{start(), start()};
+    for (const Vec2 from : path) {
+        for (const Vec2 to : path) {
+            if (from.distanceTo(to) > farthest.first.distanceTo(farthest.second)) farthest = {from, to};
+        }
+    }
+    return farthest;
+}
+
 float Gesture::reach() const {
-    float reach = 0;
-    for (const Vec2 point : path) reach = std::max(reach, point.distanceTo(start()));
-    return reach;
+    const auto [from, to] = ends();
+    return from.distanceTo(to);
 }
 
 int Gesture::turns() const {
     constexpr float JITTER = 1;
-    const Vec2 farthest = *std::ranges::max_element(
-        path, {}, [this](Vec2 point) { return point.distanceTo(start()); });
-    const Vec2 axis = farthest - start();
+    const auto [from, to] = ends();
+    const Vec2 axis = to - from;
     const float length = axis.length();
     if (length == 0) return 0;
     int turns = 0;

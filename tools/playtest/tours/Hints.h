@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "Classes/Engine.h"
@@ -14,7 +15,7 @@ struct Gesture {
 
     Vec2 start() const { return path.front(); }
     Vec2 end() const { return path.back(); }
-    /// The greatest distance from its start.
+    /// The greatest distance between two of its points.
     float reach() const;
     /// The finger lands, and lifts where it landed.
     bool isTap() const { return reach() <= FINGER_WIDTH; }
@@ -28,6 +29,8 @@ struct Gesture {
     static constexpr float FINGER_WIDTH = 40;
 
 private:
+    /// The two points that lie farthest apart.
+    std::pair<Vec2, Vec2> ends() const;
     /// How often it turns back along the line on which it goes farthest.
     int turns() const;
 };

@@ -1,5 +1,6 @@
 #include "tools/playtest/tours/Level2Tour.h"
 
+#include "tools/playtest/tours/Hints.h"
 #include "tools/playtest/tours/LevelPlayer.h"
 #include "tools/playtest/tours/Sights.h"
 
@@ -217,15 +218,27 @@ private:
         _tour.expect(!handle, "it goes at the end of its way");
     }
 
+    /// The hand shows a rub on the tube, and a tap there does nothing; the hand's stroke does.
     void squeezeCream() {
         _player.use("bb");
         _tour.waitUntil("the hand", [] { return sees("hand0.png"); });
         const Weak<Armature> tube = seeSkeleton("bb");
-        const Vec2 from = middleOf(seePictures("hand0.png").front());
+        const Gesture shown = watchHint(_tour, seePictures("hand0.png").front(), 1.5);
+        _tour.expect(shown.isRub(), "the hand shows a rub");
+        _tour.shot("how to squeeze");
+        _tour.expect(tube->getDisplay("bb_2")->getWorldBox().contains(shown.start()),
+                     "the hand rubs the tube");
+        const auto frame = [&] { return tube->getAnimation().getCurrentFrame(); };
+        const int resting = frame();
+        _tour.tap(shown.start());
+        _tour.wait(0.3);
+        _tour.expectEqual(frame(), resting, "the tube's frame after a tap");
+        _tour.press(shown.start());
+        for (const Vec2 point : shown.path) _tour.slideTo(point);
+        _tour.expect(frame() > resting, "the hand's stroke squeezes the tube");
+        const Vec2 from = shown.start();
         const Vec2 to = from + Vec2(40, 0);
-        _tour.press(from);
-        _tour.rubUntil("a blob", from, to,
-                       [&] { return tube->getAnimation().getCurrentFrame() > 55; });
+        _tour.rubUntil("a blob", from, to, [&] { return frame() > 55; });
         _tour.shot("squeeze");
         _tour.rubUntil("an empty tube", from, to, [&] { return !tube; });
         _tour.release();
