@@ -238,9 +238,11 @@ void dry(Tour& tour) {
     for (int rub = 1; rub <= 3; ++rub) {
         waitForHint(tour);
         tour.step(format("dry %d", rub));
-        const Rect chest = boxOf(seePatient(), "torso");
-        const Vec2 fingertip = hints().front()->getWorldBox().at(anchor::RIGHT);
-        tour.expect(chest.contains(fingertip), "the hand points at the chest");
+        // A touch on the towel's ring starts the drying, and the hand taps there.
+        const Gesture shown = watchHint(tour, hints().front(), 1, anchor::RIGHT);
+        tour.expect(shown.isTap(), "the hand shows a tap");
+        tour.expect(shown.staysOn(boxOf(seePatient(), "Layer2")), "the hand taps the towel");
+        const Vec2 fingertip = shown.end();
         const int wetPlaces = countWetPlaces();
         tour.tap(fingertip);
         tour.tap(fingertip);  // Does not count while the towel rubs.
