@@ -10,6 +10,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Werror -Wno-missing-field-initializers -Wno-restrict
                     -fno-semantic-interposition)
 
+# A debug build stops at faults that an optimised one lets pass, such as following a dead handle.
+add_compile_definitions($<$<CONFIG:Debug>:QUILLDALE_ASSERTIONS>)
+
 if(QUILLDALE_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <typeinfo>
 #include <utility>
 
 namespace engine {
@@ -39,9 +40,12 @@ private:
     struct Lifeline {
         int holders = 1;
         bool alive = true;
+        const std::type_info* type = nullptr;  ///< The object's own class, for messages.
     };
     Lifeline* holdLifeline();
     static void dropLifeline(Lifeline* lifeline);
+    /// Stops the program with a message that names the handle's class and the object's.
+    [[noreturn]] static void failToFollow(const std::type_info& handle, const Lifeline* lifeline);
 
     int _references = 1;
     Lifeline* _lifeline = nullptr;
@@ -98,7 +102,8 @@ private:
     Ref* _ref = nullptr;  // The same object; lets a header hold a Ptr to a declared class.
 };
 
-/// A handle that reads as null once its object is gone.
+/// A handle that reads as null once its object is gone. Following an empty or dead handle with `->`
+/// is a fault: a debug build stops the program and names the class of the object.
 template <class T>
 class Weak {
 public:
@@ -116,8 +121,13 @@ public:
     }
 
     T* get() const { return _lifeline && _lifeline->alive ? _object : nullptr; }
-    T* operator->() const { return get(); }
     operator T*() const { return get(); }
+    T* operator->() const {
+#ifdef QUILLDALE_ASSERTIONS
+        if (!get()) Ref::failToFollow(typeid(T), _lifeline);
+#endif
+        return get();
+    }
 
 private:
     void swap(Weak& other) noexcept {

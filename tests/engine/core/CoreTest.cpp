@@ -39,6 +39,20 @@ TEST_F(Core, AFailedInitGivesNullAndLeaksNothing) {
     EXPECT_EQ(Node::countAlive(), before);
 }
 
+TEST_F(Core, FollowingAGoneObjectStopsADebugBuildAndNamesItsClass) {
+    struct Lamp : Node {};
+    const Weak<Node> gone = createRef<Lamp>();
+    step();
+    EXPECT_EQ(gone.get(), nullptr);
+#ifdef QUILLDALE_ASSERTIONS
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(gone->getName(), "Weak<engine::Node> followed to a .*Lamp that is gone");
+    EXPECT_DEATH(Weak<Node>()->getName(), "Weak<engine::Node> followed while it holds nothing");
+#else
+    EXPECT_EQ(gone.operator->(), nullptr);
+#endif
+}
+
 TEST(Value, ATextGivesItsLeadingNumber) {
     const std::pair<const char*, int> cases[] = {{"42", 42}, {"  -7 coins", -7},
                                                  {"1e3", 1}, {"", 0},
