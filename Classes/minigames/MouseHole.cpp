@@ -3,7 +3,6 @@
 namespace {
 
 constexpr float WAIT_SECONDS = 1;
-constexpr int WAIT_TAG = 1;
 
 }  // namespace
 
@@ -54,8 +53,9 @@ void MouseHole::onMovementEnded(const std::string& movement) {
 
 void MouseHole::changeHoleWait() {
     _holeState = State::WAITING;
-    runAfter(
-        WAIT_SECONDS, [this] { changeHoleDisappear(); }, WAIT_TAG);
+    // A hit does not call the wait off: the occupant ducks when it ends, also a beaten one, or the
+    // next that has come up meanwhile.
+    runAfter(WAIT_SECONDS, [this] { changeHoleDisappear(); });
 }
 
 void MouseHole::changeHoleDisappear() {
@@ -69,8 +69,6 @@ void MouseHole::changeHoleNormal() {
 
 void MouseHole::playOnce(const std::string& movement, State state) {
     if (movement.empty()) return;
-    // A wait that ran on would bring a beaten occupant back, or cut the next one short.
-    stopActionByTag(WAIT_TAG);
     _armature->getAnimation().play(movement, Loop::Once);
     _holeState = state;
 }

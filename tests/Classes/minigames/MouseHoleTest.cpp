@@ -34,14 +34,40 @@ TEST_F(MouseHoleTest, AnOccupantLeftAloneWaitsASecondAndDucks) {
     EXPECT_EQ(nextState(), State::IDLE);
 }
 
-TEST_F(MouseHoleTest, AHitCancelsTheWait) {
-    for (const double hitAfter : {0.0, 0.5, 0.9}) {
-        SCOPED_TRACE(hitAfter);
+TEST_F(MouseHoleTest, AHitLeavesTheWaitRunningAndTheHoleDucksWhenItEnds) {
+    // A hit during the wait: its 1 s still ends in the duck, whether the beaten occupant is still
+    // giggling, the hole has gone back to idle, or a newcomer is coming up.
+    enum class Then { StillGiggling, Idle, NewcomerAppearing };
+    const struct {
+        double hitAfter;
+        Then then;
+    } cases[] = {{0.5, Then::StillGiggling}, {0.0, Then::Idle}, {0.0, Then::NewcomerAppearing}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hitAfter << " then " << static_cast<int>(c.then));
+        hole->setHole(MouseHoleType::CHARACTER, "A_appear", "A_disappear", "A_stun");
         hole->appear();
-        ASSERT_EQ(nextState(), State::WAITING) << "the occupant was cut short";
-        wait(hitAfter);
+        ASSERT_EQ(nextState(), State::WAITING);
+        double waited = c.hitAfter;
+        wait(waited);
         hole->onhit();
-        ASSERT_EQ(nextState(), State::IDLE) << "the beaten occupant came back";
+        ASSERT_EQ(hole->getHoleState(), State::HIT);
+        if (c.then != Then::StillGiggling) {
+            for (; hole->getHoleState() == State::HIT && waited < 1; waited += 1.0 / 60) step();
+            ASSERT_EQ(hole->getHoleState(), State::IDLE) << "the giggle outlasts the wait";
+        }
+        if (c.then == Then::NewcomerAppearing) {
+            hole->setHole(MouseHoleType::CHARACTER, "B_appear", "B_disappear", "B_stun");
+            hole->appear();
+        }
+        if (waited < 0.9) {
+            wait(0.9 - waited);
+            EXPECT_NE(hole->getHoleState(), State::DISAPPEARING) << "the wait ended early";
+            waited = 0.9;
+        }
+        wait(1.1 - waited);
+        EXPECT_EQ(hole->getHoleState(), State::DISAPPEARING) << "the wait was called off";
+        EXPECT_FALSE(hole->canBeHit());
+        EXPECT_EQ(nextState(), State::IDLE);
     }
 }
 

@@ -35,8 +35,10 @@ void bopOneTwice(Tour& tour, const MiniGamePlayer& player) {
     tour.wait(0.35);
     tour.shot("the animal giggles");
     tour.expectEqual(player.score(), score + POINTS, "the score after two taps on one animal");
-    tour.waitUntil("the animal to go", [&] { return hole->getHoleState() != State::HIT; });
-    tour.expect(hole->getHoleState() != State::DISAPPEARING, "a bopped animal does not come back");
+    // The second that it waits goes on under the bop, and ends in a duck.
+    tour.waitUntil(
+        "the wait to end", [&] { return hole->getHoleState() == State::DISAPPEARING; }, 0.8);
+    tour.waitUntil("the hole to empty", [&] { return hole->getHoleState() == State::IDLE; });
     tour.expectEqual(seeAll<Armature>().size(), 9u, "the holes, without the hammer,");
 }
 
@@ -92,6 +94,11 @@ void playMole(Tour& tour) {
     }
     bopBomb(tour, player);
     tour.expectEqual(player.collectGems(), 1, "the gems for three hits");
+
+    player.choose();
+    player.passTips();
+    bopBomb(tour, player);
+    tour.expectEqual(player.collectGems(), 0, "the gems for a bomb at once");
 
     player.choose();
     player.passTips();
