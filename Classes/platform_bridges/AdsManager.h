@@ -25,9 +25,9 @@ public:
     float getBannerHeight();
 
     void onInterstitialExpanded() override { ++_fullScreenCount; }
-    void onInterstitialCollapsed() override { --_fullScreenCount; }
+    void onInterstitialCollapsed() override { closeFullScreen(); }
     void onRewardedExpanded() override { ++_fullScreenCount; }
-    void onRewardedCollapsed() override { --_fullScreenCount; }
+    void onRewardedCollapsed() override { closeFullScreen(); }
 
     // One slot an event for the whole game: the last writer hears it. They outlive every scene, so
     // a callback reaches its node through a `Weak`. It may replace or clear itself.
@@ -46,6 +46,10 @@ private:
     /// The game shows no native advertisements.
     void initNativeAdsDelegate() {}
     void forwardEvents(AdsKind& ads, ADS_TYPE type);
+    /// A close without an open is dropped, so that it can't hide the next one that opens.
+    void closeFullScreen() {
+        if (_fullScreenCount > 0) --_fullScreenCount;
+    }
 
     int _fullScreenCount = 0;
 };

@@ -62,6 +62,20 @@ TEST_F(Advertising, CallbacksRunBeforeTheFullScreenStateChanges) {
     EXPECT_FALSE(ads.isFullScreenShowing());
 }
 
+TEST_F(Advertising, AStrayCloseDoesNotHideTheNextOneThatOpens) {
+    AdsKind* const kinds[] = {InterstitialAds::getInstance(), RewardedAds::getInstance()};
+    for (auto* kind : kinds) {
+        kind->report(AdEvent::Collapsed);
+        kind->report(AdEvent::Collapsed);
+    }
+    platform.interstitial.script = Script::Opens;
+    EXPECT_TRUE(ads.showAds(ADS_TYPE::INTERSTITIAL));
+    step();
+    EXPECT_TRUE(ads.isFullScreenShowing());
+    platform.interstitial.close();
+    EXPECT_FALSE(ads.isFullScreenShowing());
+}
+
 TEST_F(Advertising, ACallbackMayClearItself) {
     const std::string captured(40, '!');
     ads.failedCallback = [this, captured](const std::string& reason, ADS_TYPE type) {
