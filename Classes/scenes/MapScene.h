@@ -50,6 +50,8 @@ private:
         TIPS_ARROW_Z = 204,
     };
     static constexpr char CLICK_SOUND[] = "Sounds/Public/button.mp3";
+    /// Of the map layer: above its HUD and popups.
+    static constexpr int HANDING_OVER_Z = 1000;
 
     TileMap* tileMap() const { return _scrollMap->getTMXTiledMap(); }
     static Vec2 positionOf(const Value& object);

@@ -5,6 +5,7 @@
 #include "Classes/VisibleRect.h"
 #include "Classes/libs/qob_extends/WzFireworks.h"
 #include "Classes/libs/qob_extends/WzPopups.h"
+#include "Classes/minigames/MiniGamesScene.h"
 #include "Classes/scenes/ShopScene.h"
 #include "Classes/scenes/StoryScene.h"
 #include "Classes/scenes/map/MapCar.h"
@@ -110,6 +111,21 @@ void driveToTheFirstLevel(Tour& tour) {
     tour.expect(!see("hint_arrow"), "the hint is for the first visit");
     driveToLevel(tour, 0);
     tour.expectEqual(std::ranges::count(tour.game().sounds, CAR_SOUND), 1, "the number of drives");
+}
+
+/// The story's pictures are read while the map still shows.
+void tapWhileTheStoryLoads(Tour& tour) {
+    startAtMap(tour);
+    tour.step("taps while the story loads");
+    bringIntoView(tour, 0);
+    std::vector<Vec2> taps{middleOf(levelButton(0)), middleOf(skeleton("Animation_MiniIcon"))};
+    if (isOnScreen(see("btn_unlock"))) taps.push_back(middleOf(see("btn_unlock")));
+    taps.push_back(middleOf(levelButton(0)));
+    tour.jab(taps);
+    tour.waitUntil("the story", [] { return see<StoryScene>(); });
+    tour.waitForTransition();
+    tour.expect(!see<MiniGamesScene>() && Director::get().countScenes() == 1,
+                "the story alone follows the map");
 }
 
 void expectQuestion(Tour& tour, const char* shown, const char* hidden) {
@@ -236,6 +252,7 @@ void visitTheMiniGames(Tour& tour) {
 void tourTheMap(Tour& tour) {
     watchTheIntro(tour);
     driveToTheFirstLevel(tour);
+    tapWhileTheStoryLoads(tour);
     tryWithTooLittle(tour);
     exchangeAndUnlock(tour);
     quitDuringTheCelebration(tour);
