@@ -1,8 +1,11 @@
 #include "Classes/AudioHelper.h"
 
+#include <cmath>
+
 #include "Classes/DataHelper.h"
 #include "Classes/SavedData.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Clock.h"
 
 namespace {
 
@@ -55,7 +58,24 @@ void AudioHelper::reset() {
 }
 
 unsigned AudioHelper::playSound(const std::string& path, bool loop) {
-    return _soundVolume > 0 ? Audio::get().playEffect(path, loop) : 0;
+    if (_soundVolume <= 0) return 0;
+    // Two starts of one file in a step sound as one, twice as loud: the second joins the first.
+    if (const uint64_t step = Clock::steps(); step != _startedInStep) {
+        _startedInStep = step;
+        _startedThisStep.clear();
+    }
+    if (const auto started = _startedThisStep.find(path); started != _startedThisStep.end()) {
+        return started->second;
+    }
+    const unsigned id = Audio::get().playEffect(path, loop);
+    _startedThisStep.emplace(path, id);
+    _lastStarts[path] = Clock::seconds();
+    return id;
+}
+
+double AudioHelper::secondsSinceStart(const std::string& path) const {
+    const auto started = _lastStarts.find(path);
+    return started == _lastStarts.end() ? INFINITY : Clock::seconds() - started->second;
 }
 
 void AudioHelper::preloadSound(const std::string& path) {
@@ -68,6 +88,7 @@ void AudioHelper::unloadSound(const std::string& path) {
 
 void AudioHelper::stopSound(unsigned id) {
     Audio::get().stopEffect(id);
+    std::erase_if(_startedThisStep, [id](const auto& started) { return started.second == id; });
 }
 
 void AudioHelper::pauseSound(unsigned id) {
@@ -80,6 +101,7 @@ void AudioHelper::resumeSound(unsigned id) {
 
 void AudioHelper::stopAllSound() {
     Audio::get().stopAllEffects();
+    _startedThisStep.clear();
 }
 
 void AudioHelper::playMusic(const std::string& path, bool loop) {
@@ -123,6 +145,7 @@ void AudioHelper::stopLoopSound() {
 void AudioHelper::stopEveryLoop() {
     stopLoopSound();
     Audio::get().stopLoopingEffects();
+    _startedThisStep.clear();
 }
 
 void AudioHelper::tickLoop() {

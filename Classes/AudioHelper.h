@@ -1,7 +1,9 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "Classes/Engine.h"
 
@@ -20,8 +22,11 @@ public:
     void changeSoundVolume(float volume);
     void reset();
 
-    /// Answers the effect's id, or 0 when it doesn't sound.
+    /// Answers the effect's id, or 0 when it doesn't sound. A file starts at most once a step:
+    /// asked for again in the same step, it answers the id of the start that is already sounding.
     unsigned playSound(const std::string& path, bool loop = false);
+    /// Since the file last started sounding; infinite if it never has.
+    double secondsSinceStart(const std::string& path) const;
     void preloadSound(const std::string& path);
     void unloadSound(const std::string& path);
     void stopSound(unsigned id);
@@ -60,6 +65,9 @@ private:
     std::string _currentMusic;
     Loop _loop;
     Schedule _schedule{*this};
+    uint64_t _startedInStep = UINT64_MAX;
+    std::unordered_map<std::string, unsigned> _startedThisStep;
+    std::unordered_map<std::string, double> _lastStarts;
 };
 
 /// Short for playing an effect through the helper.

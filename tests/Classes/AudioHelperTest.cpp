@@ -63,6 +63,21 @@ TEST_F(AudioHelperTest, SavedVolumesReachTheEngine) {
     EXPECT_EQ(Audio::get().getEffectsVolume(), 0.5f);
 }
 
+TEST_F(AudioHelperTest, AFileStartsAtMostOnceAStepUnlessItWasStopped) {
+    const unsigned done = playSound(DONE);
+    EXPECT_EQ(playSound(DONE), done) << "the second start joins the first";
+    const unsigned click = playSound(CLICK, true);
+    EXPECT_NE(click, done);
+    EXPECT_EQ(playSound(CLICK), click);
+    audio().stopSound(click);
+    EXPECT_NE(playSound(CLICK), click) << "a stopped one can start again";
+    audio().stopAllSound();
+    EXPECT_NE(playSound(DONE), done);
+    step();
+    playSound(DONE);
+    EXPECT_THAT(sounds, ElementsAre(DONE, CLICK, CLICK, DONE, DONE));
+}
+
 TEST_F(AudioHelperTest, ALoopPlaysAtOnceAndThenItsCount) {
     audio().playLoopSound(CLICK, 1, 2);
     EXPECT_THAT(heardIn(0.9), ElementsAre(CLICK));

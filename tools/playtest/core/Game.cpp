@@ -36,7 +36,10 @@ Game::Game(const Options& options, const std::string& dataFolder) {
         else if (showsDebugLines())
             std::fprintf(stderr, "%8.2f  %s\n", Clock::seconds(), line.c_str());
     });
-    Audio::get().setObserver([this](const std::string& path) { sounds.push_back(path); });
+    Audio::get().setObserver([this](const std::string& path) {
+        sounds.push_back(path);
+        noteStart(path);
+    });
     Application::setPageOpener([this](const std::string& url) {
         openedPages.push_back(url);
         return true;
@@ -76,6 +79,17 @@ void Game::step() {
         if (afterStep) afterStep();
     }
     checkLog();
+}
+
+void Game::noteStart(const std::string& path) {
+    if (const uint64_t step = Clock::steps(); step != _soundStep) {
+        _soundStep = step;
+        _startedThisStep.clear();
+    }
+    // Twice at once is the same sound 6 dB louder.
+    if (!_startedThisStep.insert(path).second) {
+        _errors.push_back(path + " started twice in one step");
+    }
 }
 
 void Game::checkLog() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,13 +51,16 @@ public:
 
     engine::OffscreenView& view() { return *_view; }
     ScriptedPlatform& platform() { return _platform; }
-    /// Every effect and piece of music that has started, and every page that was opened.
+    /// Every effect and piece of music that has started, and every page that was opened. A file
+    /// that starts twice in one step fails as an error line does.
     std::vector<std::string> sounds;
     std::vector<std::string> openedPages;
     /// Called after each step, when all that it changed has been saved.
     std::function<void()> afterStep;
 
 private:
+    void noteStart(const std::string& path);
+
     ScriptedPlatform _platform;
     AppDelegate _application;
     engine::OffscreenView* _view = nullptr;
@@ -64,6 +69,8 @@ private:
     bool _toleratesErrors = false;
     bool _hasToleratedErrors = false;
     std::string _overlooked;
+    uint64_t _soundStep = UINT64_MAX;
+    std::set<std::string> _startedThisStep;
 };
 
 }  // namespace playtest
