@@ -123,7 +123,15 @@ bool FinishLayer::initBar() {
 void FinishLayer::playEnterAnim() {
     playParticles();
     _panel->runAction(act::sequence(growIn(ENTER_SECONDS), act::call([this] { playCoinAnim(); })));
-    playSound("Sounds/Public/complete.mp3");
+    playChime();
+}
+
+/// Not over the end of the praise, which would drown its words.
+void FinishLayer::playChime() {
+    const auto chime = [] { playSound("Sounds/Public/complete.mp3"); };
+    const double heard = AudioHelper::getInstance()->secondsSinceStart(PRAISE_SOUND);
+    if (heard >= PRAISE_SECONDS) return chime();
+    runAfter(static_cast<float>(PRAISE_SECONDS - heard), chime);
 }
 
 void FinishLayer::playParticles() {

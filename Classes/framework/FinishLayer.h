@@ -13,6 +13,11 @@ class LoadingBar;
 /// continue button banks them and moves the level on. After a skip it can also be closed.
 class FinishLayer : public ToolListPopup {
 public:
+    /// The praise of a scene that was finished, and how long it takes to be heard whole. The
+    /// popup's own chime waits for it.
+    static constexpr char PRAISE_SOUND[] = "Sounds/Public/alldone.mp3";
+    static constexpr float PRAISE_SECONDS = 1;
+
     /// Null when the layout, a part of it or the coin is missing.
     static FinishLayer* create(CustomLevelLayer* level);
     /// Reads its pictures again in the background, should they have made room since the scene
@@ -28,6 +33,7 @@ private:
     bool initBar();
 
     void playEnterAnim() override;
+    void playChime();
     void playParticles();
     void playCoinAnim();
     void flyCoin(Vec2 from);

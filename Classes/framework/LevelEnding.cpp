@@ -55,7 +55,7 @@ void CustomLevelLayer::setGameFinish(bool skipped, float delay) {
     FinishLayer::prefetch();
     prefetchNextScene();
     scheduleOnce(REWARD_TIMER, delay, [this](float) { showRewardWhenUncovered(); });
-    if (!skipped) playSound("Sounds/Public/alldone.mp3");
+    if (!skipped) playSound(FinishLayer::PRAISE_SOUND);
 }
 
 /// A popup that was open beneath the reward popup would be left behind in the finished scene.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "Classes/AudioHelper.h"
 #include "Classes/SavedData.h"
 #include "Classes/framework/FinishLayer.h"
@@ -84,6 +86,25 @@ TEST_F(LevelEndingTest, ASkipPaysWhatWasDoneAndCanBeTakenBack) {
     EXPECT_EQ(saved::coins(), 30);
     EXPECT_FALSE(level->isGameFinish());
     EXPECT_EQ(countSounds("alldone"), 0);
+}
+
+TEST_F(LevelEndingTest, TheRewardsChimeWaitsUntilThePraiseHasBeenHeardWhole) {
+    const auto secondsUntilChime = [this] {
+        sounds.clear();
+        int steps = 0;
+        for (; countSounds("complete") == 0 && steps < 300; ++steps) step();
+        return steps / 60.0;
+    };
+    const float praise = FinishLayer::PRAISE_SECONDS;
+    for (const float delay : {0.f, 0.5f, praise + 0.5f}) {
+        SCOPED_TRACE(delay);
+        start();
+        level->setGameFinish(false, delay);
+        EXPECT_NEAR(secondsUntilChime(), std::max(delay, praise), 0.05);
+    }
+    start();
+    level->setGameFinish(true, 0.5f);
+    EXPECT_NEAR(secondsUntilChime(), 0.5, 0.05) << "a skip is not praised";
 }
 
 TEST_F(LevelEndingTest, TheCountCopesWithNoToolsAndWithToolsThatPayNothing) {
