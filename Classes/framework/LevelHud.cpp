@@ -1,5 +1,7 @@
 // CustomLevelLayer: the buttons and balances at the top of the screen.
 
+#include <algorithm>
+
 #include "Classes/AdapterScreen.h"
 #include "Classes/AudioHelper.h"
 #include "Classes/EventHelper.h"
@@ -9,6 +11,7 @@
 #include "Classes/framework/CustomLevelLayer.h"
 #include "Classes/framework/Questions.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -18,6 +21,7 @@ constexpr char MAP_QUESTION[] =
 constexpr char SKIP_QUESTION[] =
     "You have not used all of the tools! Are you sure you want to skip current level?";
 constexpr float SKIP_DELAY = 0.5f;
+constexpr int PATIENT_COUNT = 4;
 
 constexpr int FLYING_GEM_Z = 101;
 constexpr float GEM_FLIGHT_SECONDS = 0.4f;
@@ -77,7 +81,13 @@ void CustomLevelLayer::askToLeave() {
 void CustomLevelLayer::askToSkip(const std::string& question, std::function<void()> onYes) {
     if (_finishStarted) return;  // The reward popup is on its way.
     pauseGame();
-    questions::ask(this, question, "pic_skip", std::move(onYes), [this] { resumeGame(); });
+    Node* popup =
+        questions::ask(this, question, "pic_skip", std::move(onYes), [this] { resumeGame(); });
+    // The child in bed is this level's patient.
+    if (auto* picture = popup ? popup->findByName<ImageView>("pic_skip") : nullptr) {
+        const int patient = std::clamp(getCurrentModelIndex(), 1, PATIENT_COUNT);
+        picture->loadFrame(format("pic_skip_%d.png", patient));
+    }
 }
 
 void CustomLevelLayer::skipFromHud() {

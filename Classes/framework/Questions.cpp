@@ -49,11 +49,12 @@ void write(const WzPopups* popup, const std::string& text) {
 
 }  // namespace
 
-void ask(Node* host, const std::string& text, const std::string& picture, Answer onYes,
-         Answer onNo) {
-    const auto* popup = open(host, QUESTION_LAYOUT, std::move(onYes), std::move(onNo));
+Node* ask(Node* host, const std::string& text, const std::string& picture, Answer onYes,
+          Answer onNo) {
+    auto* popup = open(host, QUESTION_LAYOUT, std::move(onYes), std::move(onNo));
     write(popup, text);
     choose(popup, picture);
+    return popup;
 }
 
 void offerMiniGames(Node* host, Answer onYes) {

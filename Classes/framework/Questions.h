@@ -17,8 +17,9 @@ inline constexpr char BUTTON_SOUND[] = "Sounds/Public/button.mp3";
 inline constexpr char CLOSE_SOUND[] = "Sounds/Public/pop_up_close.mp3";
 
 /// `picture` asks the same for a child who can't read: "pic_map", "pic_skip" or "pic_exit".
-void ask(engine::Node* host, const std::string& text, const std::string& picture, Answer onYes,
-         Answer onNo = {});
+/// Answers the popup, or null.
+engine::Node* ask(engine::Node* host, const std::string& text, const std::string& picture,
+                  Answer onYes, Answer onNo = {});
 /// For too few gems, and for too few coins.
 void offerMiniGames(engine::Node* host, Answer onYes);
 void offerCoinShop(engine::Node* host, Answer onYes);

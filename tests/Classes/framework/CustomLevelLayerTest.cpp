@@ -268,6 +268,18 @@ TEST_F(CustomLevelLayerTest, TheMapButtonAsksFirst) {
     EXPECT_THAT(platform.events, ElementsAre(HasSubstr("/exit/")));
 }
 
+TEST_F(CustomLevelLayerTest, TheSkipQuestionShowsThisLevelsPatient) {
+    for (int patient = 1; patient <= 4; ++patient) {
+        PracticeScene::choosePatient(patient);
+        start();
+        tapButton("btn_skip");
+        ASSERT_TRUE(shown<ImageView>("pic_skip"));
+        EXPECT_EQ(shown<ImageView>("pic_skip")->getPictureName(),
+                  format("pic_skip_%d.png", patient));
+        tapButton("btn_no");
+    }
+}
+
 TEST_F(CustomLevelLayerTest, TheListShowsWhatIsDoneAndClosesOnlyOnceItHasLanded) {
     start();
     use(0);

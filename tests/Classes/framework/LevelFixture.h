@@ -18,6 +18,7 @@ public:
 
     /// Makes the first level the current one, whatever an earlier test has played.
     static void forgetLevel() { s_currentLevelIndex = 0; }
+    static void choosePatient(int model) { s_currentModelIndex = model; }
 
     bool init() override;
     int getSceneIndex() const override { return SCENE_INDEX; }
