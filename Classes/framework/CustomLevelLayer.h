@@ -61,6 +61,8 @@ public:
     /// Of the current level. What the table lacks reads as 0.
     static Value getCoinOfToolNum(int sceneIndex, int toolIndex);
     static Value getGemOfToolNum(int sceneIndex, int toolIndex);
+    /// The tools that the row pays for: up to the last that pays coins. 0 without the row.
+    static int countPaidTools(const std::string& rowKey);
 
     // Making a scene (CustomLevelLayer.cpp)
 

@@ -46,3 +46,14 @@ Value CustomLevelLayer::getCoinOfToolNum(int sceneIndex, int toolIndex) {
 Value CustomLevelLayer::getGemOfToolNum(int sceneIndex, int toolIndex) {
     return lookUp(sceneIndex, Half::Gems, toolIndex);
 }
+
+int CustomLevelLayer::countPaidTools(const std::string& rowKey) {
+    const auto row = LEVEL_INFO.find(rowKey);
+    if (row == LEVEL_INFO.end()) return 0;
+    const ValueVector& values = row->second.asVector();
+    int count = 0;
+    for (size_t tool = 0; tool < values.size() / 2; ++tool) {
+        if (values[tool].asInt() > 0) count = static_cast<int>(tool) + 1;
+    }
+    return count;
+}

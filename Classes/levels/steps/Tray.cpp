@@ -18,6 +18,18 @@ void standInMiddle(CustomLevelLayer& scene, Node* node, float y, int z) {
     scene.addToContentLayer(node, z);
 }
 
+/// The scene, its tool table, the targets it gives and the level table must agree on the number of
+/// tools, or some tool would be left out, go unpaid or be waited for in vain.
+void checkCounts(const CustomLevelLayer& scene, const std::string& table, std::ptrdiff_t rows,
+                 const std::vector<Target>& targets) {
+    const std::string key = CustomLevelLayer::getRowKey(scene.getSceneIndex());
+    const int paid = CustomLevelLayer::countPaidTools(key);
+    const auto targeted = targets.empty() ? rows : std::ssize(targets);
+    if (scene.getToolsNumber() == rows && targeted == rows && paid == rows) return;
+    logError("%s: %td tools, but the scene counts %d, has %td targets, and %s pays for %d",
+             table.c_str(), rows, scene.getToolsNumber(), targeted, key.c_str(), paid);
+}
+
 }  // namespace
 
 void Target::bind(WzTool& tool) const {
@@ -37,6 +49,7 @@ void buildTray(CustomLevelLayer& scene, const Tray& tray, const std::vector<Targ
     standInMiddle(scene, pages, TOOLS_Y, TOOLS_Z);
 
     const auto& tools = pages->getTools();
+    checkCounts(scene, tray.table, std::ssize(tools), targets);
     for (int i = 0; i < std::ssize(tools); ++i) {
         if (i < std::ssize(targets)) targets[i].bind(*tools[i]);
         if (i < std::ssize(targets) || targets.empty()) scene.initToolDelegate(tools[i].get(), i);
