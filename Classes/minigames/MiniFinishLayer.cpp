@@ -14,7 +14,15 @@ bool MiniFinishLayer::init(MiniGameLayer* game) {
     showNumber("text_highscore",
                saved::getInt(saved::bestScoreKey(MiniGameLayer::getCurrentGameIndex())));
     showNumber("text_number", game->getCurrency());
+    // The card celebrates only a round that won gems.
+    const bool won = game->getCurrency() > 0;
+    for (const char* name : {"balloons_1", "balloons_2", "ribbon_stars"}) show(name, won);
+    show("ribbon_stars_empty", !won);
     return true;
+}
+
+void MiniFinishLayer::show(const std::string& name, bool shown) {
+    if (auto* widget = findUIChildByName(name)) widget->setVisible(shown);
 }
 
 void MiniFinishLayer::showNumber(const std::string& textName, int number) {

@@ -2,7 +2,8 @@
 
 #include "Classes/minigames/MiniPopup.h"
 
-/// Shows a finished mini-game's score, its best score and the gems earned.
+/// Shows a finished mini-game's score, its best score and the gems earned. Its balloons and gold
+/// stars are there only when gems were won.
 class MiniFinishLayer : public MiniPopup {
 public:
     static MiniFinishLayer* create(MiniGameLayer* game);
@@ -13,4 +14,5 @@ public:
 
 private:
     void showNumber(const std::string& textName, int number);
+    void show(const std::string& name, bool shown);
 };

@@ -182,6 +182,11 @@ int MiniGamePlayer::collectGems() {
     _tour.expectEqual(numberOn<MiniFinishLayer>("text_highscore"), best, "the popup's best score");
     _tour.expectEqual(numberOn<MiniFinishLayer>("text_number"), gems, "the popup's gems");
     _tour.expectEqual(bestScore(), best, "the saved best score");
+    const auto isShown = [](const char* name) { return see(name) && see(name)->isShown(); };
+    _tour.expect(isShown("balloons_1") == (gems > 0) && isShown("ribbon_stars") == (gems > 0) &&
+                     isShown("ribbon_stars_empty") == (gems == 0),
+                 format("the card celebrates %d gems as much as they are worth", gems));
+    _tour.shot(format("the card for %d gems", gems));
     _tour.tapButton("btn_ok");
     watchCountUp(gems);
     return gems;
