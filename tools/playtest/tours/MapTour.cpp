@@ -29,6 +29,21 @@ Armature* skeleton(const std::string& name) {
     return see<Armature>([&](Armature& found) { return found.getSkeletonName() == name; });
 }
 
+/// The first locked level's card, also at its largest, is either wholly below the balances or
+/// wholly out of view.
+void expectCardClearOfTheBar(Tour& tour) {
+    constexpr float LARGEST = 1.5f;
+    const Node* card = see("box_abs");
+    tour.expect(card, "there is a card");
+    const Node* bubble = card->getParent();
+    const Vec2 root = bubble->getParent()->convertToWorldSpace(bubble->getPosition());
+    const Rect box = card->getWorldBox();
+    const float largestTop = root.y + (box.maxY() - root.y) * LARGEST / bubble->getScale();
+    const float barBottom = see("gem_add")->getWorldBox().minY();
+    tour.expect(largestTop <= barBottom || box.minY() >= barBottom,
+                "the card stays clear of the balances");
+}
+
 void expectBalances(Tour& tour, int gems, int coins) {
     tour.expectEqual(saved::gems(), gems, "the gem balance");
     tour.expectEqual(saved::coins(), coins, "the coin balance");
@@ -64,6 +79,7 @@ void watchTheIntro(Tour& tour) {
     tour.expect(isOnScreen(see<MapCar>()) && isOnScreen(see("hint_arrow")),
                 "the car and the hint are in view");
     tour.expect(!see("tips_arrow") && !see("icon_album"), "there is nothing to buy or to look at");
+    expectCardClearOfTheBar(tour);
 }
 
 /// Answers the car's views in the order of their showing, as "1_4 1_3".
@@ -188,6 +204,7 @@ void exchangeAndUnlock(Tour& tour) {
     tour.wait(0.4);
     tour.step("the opened level");
     tour.expect(see("hint_arrow") && !see("tips_arrow"), "one arrow points at the new level");
+    expectCardClearOfTheBar(tour);
     tour.expectEqual(watchTheDrive(tour, 1), "1_3 1_4", "the car's views");
 }
 
