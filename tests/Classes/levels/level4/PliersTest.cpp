@@ -10,7 +10,8 @@ namespace {
 class PliersTest : public GameTest {
 protected:
     PliersTest() {
-        root = add(Level4::create(1));
+        // As the story starts it, so that the level table's rows are the arm surgery's.
+        root = add(static_cast<Level4*>(CustomLevelLayer::getLevelLayer(3, 1)));
         for (int seconds = 0; seconds < 10 && !root->getUIRoot(); ++seconds) wait(1);
         // Between the two, it hears what the pliers let through.
         add(Node::create())->addTouchListener({.began = [this](const Touch&) {
