@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/framework/FinishLayer.h"
 #include "tests/sound/Listener.h"
 #include "tools/bake/core/Files.h"
 #include "tools/bake/sound/Measure.h"
@@ -19,7 +20,7 @@ const std::vector<std::string> TUNES = {"Sounds/StartPage/LATIN SUMMER.mp3",
                                         "Sounds/Public/Happy Summer.mp3",
                                         "MiniGames/Sounds/bg_minigame.mp3"};
 
-using BakedSounds = Listener;
+using BakedSounds = ::Listener;
 
 Samples excerpt(const Samples& samples, size_t begin, size_t end) {
     return {samples.data() + begin, samples.data() + end};
@@ -48,6 +49,19 @@ TEST_F(BakedSounds, EffectsAndSpeechArePromptShortAndEvenlyLoud) {
         ++heard;
     }
     EXPECT_GT(heard, 0);
+}
+
+TEST_F(BakedSounds, ThePraiseOfAFinishedSceneIsOverWhenTheRewardsChimeStarts) {
+    const Clip clip = decode(ASSETS + FinishLayer::PRAISE_SOUND);
+    const double loud = fromDecibels(peak(clip) - 30);
+    size_t end = 0;
+    for (const Samples& channel : clip) {
+        for (size_t i = 0; i < channel.size(); ++i) {
+            if (std::abs(channel[i]) > loud) end = std::max(end, i + 1);
+        }
+    }
+    EXPECT_GT(end, 0u);
+    EXPECT_LE(toSeconds(end), FinishLayer::PRAISE_SECONDS);
 }
 
 TEST_F(BakedSounds, TunesAreQuietAndLoopWithoutAGapOrAClick) {
