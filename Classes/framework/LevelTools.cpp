@@ -88,6 +88,7 @@ void removeAll(std::vector<Ptr<Kind>>& tools) {
 }  // namespace
 
 void CustomLevelLayer::initToolDelegate(WzTool* tool, int index) {
+    if (!tool) return;
     if (_wzTools.empty()) pulse(tool);
     _wzTools.emplace_back(tool);
     tool->lockedCallback = [this, tool](TreatmentTool*) { onToolLocked(tool); };
@@ -95,6 +96,7 @@ void CustomLevelLayer::initToolDelegate(WzTool* tool, int index) {
 }
 
 void CustomLevelLayer::initToolDelegate(SpaTool* tool, int index) {
+    if (!tool) return;
     tool->downCallback = std::bind_front(&CustomLevelLayer::onSpaToolDown, this);
     tool->upCallback = std::bind_front(&CustomLevelLayer::onSpaToolUp, this);
     tool->moveCallback = std::bind_front(&CustomLevelLayer::onSpaToolMove, this);
@@ -212,7 +214,7 @@ Vec2 CustomLevelLayer::getNearestReach(Vec2 point) const {
 }
 
 bool CustomLevelLayer::setToolDone(WzTool* tool) {
-    if (_handedOver || tool->getBoneRectCount() > 0) return false;
+    if (!tool || _handedOver || tool->getBoneRectCount() > 0) return false;
     tool->setEnable(false);
     ToolManager::getInstance()->toolExitUse();
     countDone(tool);
@@ -220,7 +222,7 @@ bool CustomLevelLayer::setToolDone(WzTool* tool) {
 }
 
 bool CustomLevelLayer::setToolDone(SpaTool* tool, const std::string& image, bool isFrameName) {
-    if (_handedOver || tool->getBoneRectCount() > 0) return false;
+    if (!tool || _handedOver || tool->getBoneRectCount() > 0) return false;
     playSound(DONE_SOUND);
     addCheckMark(tool, image, isFrameName);
     tool->setEnable(false);

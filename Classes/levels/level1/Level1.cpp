@@ -74,22 +74,30 @@ void Level1::initTable() {
     if (_tray) initTools();
 }
 
+/// A tool whose picture is missing is left out, and those after it move up in the tool list.
 void Level1::initTools() {
+    int index = 0;
     initCuff();
+    if (_cuff) initToolDelegate(_cuff, index++);
 
     _needleTube =
         addTool(_tray, {"needletube", "needletube_icon_black", "needletube_icon", {400, 150}});
-    _needleTube->addBoneRect(_body, ARM);
-    _needleTube->setResponsePoint(anchor::TOP_RIGHT);
-    initToolDelegate(_needleTube, 1);
+    if (_needleTube) {
+        _needleTube->addBoneRect(_body, ARM);
+        _needleTube->setResponsePoint(anchor::TOP_RIGHT);
+        initToolDelegate(_needleTube, index++);
+    }
 
     _stethoscope =
         addTool(_tray, {"stethoscope", "stethoscope_icon_black", "stethoscope_use", {560, 145}});
-    _stethoscope->setResponsePoint(anchor::TOP_RIGHT);
-    _stethoscope->setDragPoint(anchor::TOP_RIGHT);
-    initToolDelegate(_stethoscope, 2);
+    if (_stethoscope) {
+        _stethoscope->setResponsePoint(anchor::TOP_RIGHT);
+        _stethoscope->setDragPoint(anchor::TOP_RIGHT);
+        initToolDelegate(_stethoscope, index++);
+    }
 
     _heartBox = place(*this, Sprite::create("Levels/Level1/heart.png"), HEART_PLACE, 3);
+    if (!_heartBox) return;
     _heartArea = _heartBox->getBoundingBox();
     _heartBox->setVisible(false);
 }
@@ -105,14 +113,14 @@ void Level1::onSpaToolDown(SpaTool* tool, Vec2 point) {
     steady(tool);
     if (tool == _cuff) changeBigAnimation();
     else if (tool == _needleTube) holdNeedle(true);
-    else _heartBox->setVisible(true);
+    else if (_heartBox) _heartBox->setVisible(true);
 }
 
 void Level1::onSpaToolUp(SpaTool* tool, Vec2 point) {
     CustomLevelLayer::onSpaToolUp(tool, point);
     if (tool == _cuff) changeSmallAnimation(tool, true);
     else if (tool == _needleTube) holdNeedle(false);
-    else _heartBox->setVisible(false);
+    else if (_heartBox) _heartBox->setVisible(false);
 }
 
 void Level1::onSpaToolMove(SpaTool* tool, Vec2 previous, Vec2 current) {
@@ -168,7 +176,7 @@ void Level1::withdrawNeedle() {
     _needle->removeFromParent();
     _body->getAnimation().play("default");
     setBoneOpacity(_body, ARM, 0);
-    _needleTube->setVisible(true);
+    if (_needleTube) _needleTube->setVisible(true);
     removeTarget(_needleTube);
     setToolDoneWithoutImage(_needleTube, false);
     switchSpaTool(false);
@@ -180,7 +188,7 @@ void Level1::placeStethoscope() {
     // It is put down while the heart is heard: its picture is drawn so as to lie in its place.
     _stethoscope->setDragPoint(anchor::CENTER);
     _stethoscope->getUseImg()->setPosition(STETHOSCOPE_PUT_DOWN);
-    _heartBox->setVisible(false);
+    if (_heartBox) _heartBox->setVisible(false);
     _skeletons.load({"stethoscope"});
     playSound(sounds::PLACE);
     addSte2Heart(_stethoscope);
@@ -195,7 +203,7 @@ void Level1::addSte2Heart(SpaTool* tool) {
     AudioHelper::getInstance()->playLoopSound("Sounds/Level1/heart.mp3", HEARTBEAT_SECONDS,
                                               HEARTBEATS);
     runAfter(HEARTBEATS * HEARTBEAT_SECONDS, [this, tool, listening] {
-        listening->removeFromParent();
+        if (listening) listening->removeFromParent();
         setToolDoneWithoutImage(tool, false);
         setGameFinish(false, SECONDS_BEFORE_REWARD);
     });

@@ -47,14 +47,16 @@ void holdFirstPose(Armature* skeleton, CuffMovement movement) {
 }  // namespace
 
 void Level1::initCuff() {
+    _cuffArea = Rect::around(inWorld(ARROW_PLACE), CUFF_AREA);
     _cuffArrow = place(*this, Sprite::create("Levels/arrow.png"), ARROW_PLACE, 2);
-    _cuffArea = Rect::around(_cuffArrow->getPosition(), CUFF_AREA);
-    _cuffArrow->runAction(act::forever(act::thereAndBack(act::moveBy(0.3f, {50, 0}))));
-    _cuffArrow->setVisible(false);
+    if (_cuffArrow) {
+        _cuffArrow->runAction(act::forever(act::thereAndBack(act::moveBy(0.3f, {50, 0}))));
+        _cuffArrow->setVisible(false);
+    }
 
     _cuff = addTool(_tray, {CUFF, "sphygmomanometer_icon", "sphygmomanometer_icon", {220, 150}});
+    if (!_cuff) return;
     _cuff->setEnable(true);
-    initToolDelegate(_cuff, 0);
     showFirstMove();
 }
 
@@ -65,9 +67,9 @@ void Level1::showFirstMove() {
     Sprite* ghost = steps::makePicture(frame(format("first_move_%d", _model)), home);
     if (!ghost) return;
     ghost->setOpacity(0);
-    ghost->runAction(act::forever(
-        act::sequence(act::fadeIn(0.3f), act::delay(0.3f), act::moveTo(1.1f, _cuffArea.center() + ARROW_TO_BAND),
-                      act::delay(0.5f), act::fadeOut(0.3f), act::moveTo(0.5f, home))));
+    ghost->runAction(act::forever(act::sequence(
+        act::fadeIn(0.3f), act::delay(0.3f), act::moveTo(1.1f, _cuffArea.center() + ARROW_TO_BAND),
+        act::delay(0.5f), act::fadeOut(0.3f), act::moveTo(0.5f, home))));
     getIndicatorLayer()->addChild(ghost);
 }
 
@@ -84,7 +86,7 @@ void Level1::changeBigAnimation() {
 
 void Level1::showCloseUp() {
     // A quick hand has placed the cuff by now.
-    _cuffArrow->setVisible(!_gauge);
+    if (_cuffArrow) _cuffArrow->setVisible(!_gauge);
     if (_closeUp) return;
     _closeUp = Level1_index::create(_model);
     addToContentLayer(_closeUp, 1);
@@ -94,7 +96,7 @@ void Level1::changeSmallAnimation(SpaTool* tool, bool keep) {
     if (!keep) setToolDoneWithoutImage(tool, false);
     tool->setEnable(false);
     tool->endEvent();
-    _cuffArrow->setVisible(false);
+    if (_cuffArrow) _cuffArrow->setVisible(false);
     if (_closeUp) std::exchange(_closeUp, nullptr)->removeFromParent();
     zoom(1, {}, {});
     _background->runAfter(ZOOM_SECONDS, [this, tool, keep] {
@@ -106,7 +108,7 @@ void Level1::changeSmallAnimation(SpaTool* tool, bool keep) {
 void Level1::placeCuff() {
     takeFromHand(_cuff);
     _cuff->setVisible(false);
-    _cuffArrow->setVisible(false);
+    if (_cuffArrow) _cuffArrow->setVisible(false);
     _skeletons.load({CUFF});
     playSound(sounds::PLACE);
     addSphy2Arm();
@@ -160,7 +162,7 @@ void Level1::onPumpEnded() {
 
 void Level1::takeCuffOff() {
     _gauge->removeFromParent();
-    _bulb->removeFromParent();
+    if (_bulb) _bulb->removeFromParent();
     _cuff->setVisible(true);
     changeSmallAnimation(_cuff, false);
 }

@@ -55,7 +55,7 @@ bool isFull(const SpaTool* tweezers) {
 }
 
 bool isOn(const Node* item, Vec2 worldPoint) {
-    return item->getWorldBox().contains(worldPoint);
+    return item && item->getWorldBox().contains(worldPoint);
 }
 
 }  // namespace
@@ -84,30 +84,40 @@ void Level1_2::initModel() {
     if (_face) _face->getAnimation().play(BREATHE);
 }
 
+/// A tool whose picture is missing is left out, and those after it move up in the tool list.
 void Level1_2::initTools() {
+    int index = 0;
     _magnifier = addTool(
         _tray, {"magnifyingglass", "magnifyingglass_icon", "magnifyingglass_1", {200, 140}});
-    _magnifier->getUseImg()->addChild(
-        steps::makePicture(frame("magnifyingglass_2"), LENS_IN_MAGNIFIER), 1);
-    _magnifier->addBoneRect(_face, MOUTH);
-    _magnifier->setEnable(true);
-    initToolDelegate(_magnifier, 0);
+    if (_magnifier) {
+        _magnifier->getUseImg()->addChild(
+            steps::makePicture(frame("magnifyingglass_2"), LENS_IN_MAGNIFIER), 1);
+        _magnifier->addBoneRect(_face, MOUTH);
+        _magnifier->setEnable(true);
+        initToolDelegate(_magnifier, index++);
+    }
 
     _tweezers = addTool(_tray, {"tweezers", "tweezers_icon_black", "tweezers_use", {350, 140}, 1});
-    _tweezers->setResponsePoint({0.285f, 0.205f});
-    setFull(_tweezers, false);
-    initToolDelegate(_tweezers, 1);
+    if (_tweezers) {
+        _tweezers->setResponsePoint({0.285f, 0.205f});
+        setFull(_tweezers, false);
+        initToolDelegate(_tweezers, index++);
+    }
 
     _clamp = addTool(_tray, {"clamp", "clamp_icon_black", "clamp_icon", {470, 140}});
-    _clamp->addBoneRect(_face, MOUTH);
-    _clamp->setResponsePoint({0.5f, 0.95f});
-    initToolDelegate(_clamp, 2);
+    if (_clamp) {
+        _clamp->addBoneRect(_face, MOUTH);
+        _clamp->setResponsePoint({0.5f, 0.95f});
+        initToolDelegate(_clamp, index++);
+    }
 
     _longTweezers = addTool(
         _tray, {"longtweezers", "longtweezers_icon_black", "longtweezers_use", {580, 140}, 1});
-    _longTweezers->setResponsePoint({0.18f, 0.15f});
-    setFull(_longTweezers, false);
-    initToolDelegate(_longTweezers, 3);
+    if (_longTweezers) {
+        _longTweezers->setResponsePoint({0.18f, 0.15f});
+        setFull(_longTweezers, false);
+        initToolDelegate(_longTweezers, index++);
+    }
 }
 
 void Level1_2::onSpaToolDown(SpaTool* tool, Vec2) {
@@ -150,7 +160,10 @@ void Level1_2::lookIntoNose() {
     auto* dimmer = LayerColor::create({0, 0, 0, 125});
     dimmer->setName(DIMMER);
     addToContentLayer(dimmer, 1);
+    _dish = steps::makePicture(frame("tray"), DISH_AWAY);
+    _tray->addChild(_dish, 0);
     _noseCloseUp = place(*this, steps::makePicture(frame("nose_inside"), {}), CLOSE_UP_PLACE, 2);
+    if (!_noseCloseUp) return;
     _noseCloseUp->addChild(
         steps::makePicture(frame(format("nose_skin_%d", _model)), _G_GetCenterOfNode(_noseCloseUp)),
         -1);
@@ -160,9 +173,6 @@ void Level1_2::lookIntoNose() {
         act::sequence(act::together(act::scaleTo(CLOSE_UP_SECONDS, 1),
                                     act::moveBy(CLOSE_UP_SECONDS, CLOSE_UP_RISE)),
                       act::call([this] { onNoseShown(); })));
-
-    _dish = steps::makePicture(frame("tray"), DISH_AWAY);
-    _tray->addChild(_dish, 0);
 }
 
 void Level1_2::scatterDebris() {
@@ -175,6 +185,7 @@ void Level1_2::scatterDebris() {
         const Vec2 offset{random(-DEBRIS_SPREAD, DEBRIS_SPREAD),
                           random(-DEBRIS_SPREAD, DEBRIS_SPREAD)};
         Sprite* item = steps::makePicture(frame(kind), _G_GetCenterOfNode(_noseCloseUp) + offset);
+        if (!item) continue;
         item->setRotation(rotation);
         item->setName(kind);
         _noseCloseUp->addChild(item);
@@ -195,6 +206,7 @@ void Level1_2::takeUpTweezers(SpaTool* tool) {
 }
 
 void Level1_2::slideDish(Vec2 place) {
+    if (!_dish) return;
     _dish->stopAllActions();
     _dish->runAction(act::moveTo(0.2f, place));
 }
@@ -205,6 +217,7 @@ bool Level1_2::isOverDish(Vec2 point) const {
 
 void Level1_2::putIntoDish(Sprite* item, float x) {
     item->removeFromParent();
+    if (!_dish) return;
     item->setPosition(x, _dish->getContentSize().height / 2);
     item->setVisible(true);
     _dish->addChild(item);
@@ -234,7 +247,7 @@ void Level1_2::dropDebris() {
     _contentLayer->removeChildByName(DIMMER);
     setToolDoneWithoutImage(_tweezers, true);
     slideDish(DISH_AWAY);
-    _noseCloseUp->setVisible(false);
+    if (_noseCloseUp) _noseCloseUp->setVisible(false);
 }
 
 void Level1_2::placeClamp() {
@@ -261,7 +274,7 @@ void Level1_2::openMouth() {
     removeTarget(_clamp);
     setBoneOpacity(_face, CLAMP_IN_MOUTH, 255);
     setToolDoneWithoutImage(_clamp, false);
-    _dish->removeAllChildren();
+    if (_dish) _dish->removeAllChildren();
     playSound("Sounds/Public/aaa.mp3");
     _face->getAnimation().setCompleteHandler([this] {
         switchSpaTool(false);
@@ -278,7 +291,7 @@ void Level1_2::pickPit() {
 
 void Level1_2::dropPit() {
     playSound(STAB_SOUND);
-    putIntoDish(_peachPit, _dish->getContentSize().width / 2);
+    putIntoDish(_peachPit, _dish ? _dish->getContentSize().width / 2 : 0);
     _face->getAnimation().play(BREATHE);
     setToolDoneWithoutImage(_longTweezers, false);
     slideDish(DISH_AWAY);
@@ -304,7 +317,8 @@ void Level1_2::goTo1_3() {
 void Level1_2::backToScene1() {
     steps::prepareCelebration(*this);
     runAfter(0.1f, [this] {
-        if (isGameFinish() && _firstScene->isGameFinish() && _thirdScene->isGameFinish()) {
+        if (isGameFinish() && _firstScene->isGameFinish() && _thirdScene &&
+            _thirdScene->isGameFinish()) {
             celebrate();
         } else {
             runAfter(0.4f, [this] { leaveForMap(); });
@@ -316,7 +330,7 @@ void Level1_2::celebrate() {
     _firstScene->showScenery(true);
     steps::playThen(_firstScene->getBody(), "smile", [this] { leaveForMap(); });
     // The third scene silences every effect as it goes, so it goes before the fireworks start.
-    _thirdScene->removeFromParent();
+    if (_thirdScene) _thirdScene->removeFromParent();
     addChild(namespaceWz::WzFireworks::createFinish(), FIREWORKS_Z);
     playSound("Sounds/Public/levelup.mp3");
 }

@@ -82,13 +82,17 @@ void Level1_3::initTools() {
 
     _defibrillator =
         addTool(_tray, {"defibrillator", "defibrillator_4", "defibrillator_icon", {270, 290}});
-    _defibrillator->getDefaultImg()->setScale(0.7f);
-    _defibrillator->addBoneRect(_body, CHEST);
+    if (_defibrillator) {
+        _defibrillator->getDefaultImg()->setScale(0.7f);
+        _defibrillator->addBoneRect(_body, CHEST);
+    }
 
     _oxygen = addTool(_tray, {"oxygen", "oxygen_icon_black", "oxygen_use", {550, 220}});
-    _oxygen->setResponsePoint({0.385f, 0.95f});
-    _oxygen->setDragPoint({0.385f, 0.92f});
-    _oxygen->addBoneRect(_body, MOUTH);
+    if (_oxygen) {
+        _oxygen->setResponsePoint({0.385f, 0.95f});
+        _oxygen->setDragPoint({0.385f, 0.92f});
+        _oxygen->addBoneRect(_body, MOUTH);
+    }
 }
 
 void Level1_3::awaitDrying() {
@@ -114,12 +118,15 @@ bool Level1_3::onBodyTouched(const Touch& touch) {
     playSound(CLOTH_SOUND);
     playSound("Sounds/Level1/Splashwatersmall.mp3");
 
-    Armature* towel = place(*this, Armature::create(_bodyAnimationName), TOWEL_PLACE, 2);
-    towel->getAnimation().play(TOWEL);
-    towel->getAnimation().setCompleteHandler([this, towel] {
-        towel->removeFromParent();
-        onRubEnded();
-    });
+    if (Armature* towel = place(*this, Armature::create(_bodyAnimationName), TOWEL_PLACE, 2)) {
+        towel->getAnimation().play(TOWEL);
+        towel->getAnimation().setCompleteHandler([this, towel] {
+            towel->removeFromParent();
+            onRubEnded();
+        });
+    } else {
+        runAfter(DRYING_SECONDS, [this] { onRubEnded(); });
+    }
     _body->getAnimation().play(BE_RUBBED);
     dryOff();
     return true;
@@ -138,9 +145,17 @@ void Level1_3::onRubEnded() {
     ++_dryingCount < DRYINGS ? awaitDrying() : handOutTools();
 }
 
+/// A tool whose picture is missing is left out, and the other is the first in the tool list.
 void Level1_3::handOutTools() {
-    initToolDelegate(_defibrillator, 0);
-    initToolDelegate(_oxygen, 1);
+    int index = 0;
+    if (_defibrillator) initToolDelegate(_defibrillator, index++);
+    if (_oxygen) initToolDelegate(_oxygen, index++);
+    _skeletons.load({"defibrillator"});
+    if (!_defibrillator) {
+        if (_oxygen) _oxygen->setEnable(!_oxygen->isToolLocked());
+        showInTray(_oxygen, "oxygen_icon");
+        return;
+    }
     if (Node* lock = _defibrillator->getChildByTag(LOCK_TAG)) {
         lock->setPosition(_G_GetCenterOfNode(_defibrillator));
     }
@@ -149,7 +164,6 @@ void Level1_3::handOutTools() {
     for (Sprite* image : {_defibrillator->getDefaultImg(), _defibrillator->getUseImg()}) {
         image->addChild(steps::makePicture(frame("defibrillator_2"), PADDLES_IN_ICON), 1);
     }
-    _skeletons.load({"defibrillator"});
 }
 
 void Level1_3::unlockTool(SpaTool* tool, bool next) {

@@ -24,6 +24,7 @@ Vec2 inWorld(Vec2 designPoint) {
 }
 
 void setBoneOpacity(Armature* skeleton, const std::string& bone, int opacity) {
+    if (!skeleton) return;
     if (Bone* found = skeleton->getBone(bone)) found->setOpacity(opacity);
 }
 
@@ -51,14 +52,15 @@ SpaTool* addTool(Sprite* tray, const ToolLook& look) {
 }
 
 void showInTray(SpaTool* tool, const std::string& picture) {
-    tool->getDefaultImg()->setSpriteFrame(frame(picture));
+    if (tool) tool->getDefaultImg()->setSpriteFrame(frame(picture));
 }
 
 void showInHand(SpaTool* tool, const std::string& picture) {
-    tool->getUseImg()->setSpriteFrame(frame(picture));
+    if (tool) tool->getUseImg()->setSpriteFrame(frame(picture));
 }
 
 void steady(SpaTool* tool) {
+    if (!tool) return;
     Sprite* inHand = tool->getUseImg();
     const Vec2 finger = tool->convertToWorldSpace(inHand->getPosition());
     tool->stopActionByTag(CustomLevelLayer::PULSE_TAG);
@@ -67,13 +69,14 @@ void steady(SpaTool* tool) {
 }
 
 void takeFromHand(SpaTool* tool) {
+    if (!tool) return;
     tool->setEnable(false);
     tool->setDoEnded(false);
     tool->setDoMoved(false);
 }
 
 void removeTarget(SpaTool* tool) {
-    tool->removeBoneRect(tool->getBoneName());
+    if (tool) tool->removeBoneRect(tool->getBoneName());
 }
 
 }  // namespace rescue

@@ -42,6 +42,8 @@ void standTray(Sprite* tray, float y);
 /// The tray of the first two scenes, in the content layer.
 Sprite* addTray(CustomLevelLayer& scene);
 
+// These take a tool or skeleton that is missing, and do nothing with it.
+
 struct ToolLook {
     std::string name;
     /// Pictures, as `frame` takes them: in the tray at first, and in the hand.
@@ -51,7 +53,7 @@ struct ToolLook {
     Vec2 position;
     int z = 0;
 };
-/// The tool waits, disabled, for its turn.
+/// The tool waits, disabled, for its turn. Null when a picture is missing.
 SpaTool* addTool(Sprite* tray, const ToolLook& look);
 void showInTray(SpaTool* tool, const std::string& picture);
 void showInHand(SpaTool* tool, const std::string& picture);

@@ -17,6 +17,7 @@ std::string faceName() {
 
 Armature* addFace(Node* background, const std::string& movement) {
     auto* face = Armature::create(faceName());
+    if (!face || !background) return nullptr;
     face->setPosition(background->getContentSize().center() + FACE_FROM_MIDDLE);
     face->getAnimation().play(movement);
     background->addChild(face);
@@ -29,6 +30,7 @@ Vec2 cutCenter() {
 
 Sprite* addCut(CustomLevelLayer& scene) {
     Sprite* cut = steps::makePicture("cut_2.png", cutCenter(), anchor::TOP);
+    if (!cut) return nullptr;
     cut->setName("incision");
     cut->setPositionY(cut->getPositionY() + cut->getContentSize().height / 2);
     scene.addToContentLayer(cut, CUT_Z);

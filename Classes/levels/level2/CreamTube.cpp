@@ -47,7 +47,9 @@ void CreamTube::onCreamFrameEvent() {
 
 void CreamTube::waitForRubbing() {
     cue(_tube, SQUEEZE, [this] { onCreamMovementEvent(); });
-    _hand = showRubbingHand(_scene, worldCenterOf(_tube->getDisplay(TUBE_BONE)) - Vec2(10, 0));
+    const Sprite* tube = _tube->getDisplay(TUBE_BONE);
+    const Vec2 middle = tube ? worldCenterOf(tube) : _tube->getPosition();
+    _hand = showRubbingHand(_scene, middle - Vec2(10, 0));
 }
 
 void CreamTube::putAway() {

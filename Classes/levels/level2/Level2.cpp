@@ -30,6 +30,7 @@ bool Level2::init() {
     if (!initWithUI("UI/level_common.ExportJson")) return false;
     setBackground(BACKGROUND);
     initModel();
+    if (!_body) return false;
     initToolPage();
     prefetch({"Levels/Level2/level1_2bg.jpg", "Levels/Level2/level2_images2.png",
               _skeletons.pictureOf("nosePotion")});
@@ -38,6 +39,7 @@ bool Level2::init() {
 
 void Level2::initModel() {
     _body = Armature::create(_bodyName);
+    if (!_body) return;
     _G_SetPosition(_body, BED.x, BED.y);
     addToContentLayer(_body);
     _body->getAnimation().play("normal");

@@ -21,6 +21,7 @@ bool Level2_2::init() {
     setBackground("Levels/Level2/level1_2bg.jpg");
     prefetch({"Levels/Level2/level1_3bg.jpg"});
     initModel();
+    if (!_potion) return false;
     initToolPage();
     return true;
 }
@@ -28,6 +29,7 @@ bool Level2_2::init() {
 void Level2_2::initModel() {
     _face = level2::addFace(_background, "awake");
     _potion = Armature::create("nosePotion");
+    if (!_potion) return;
     _potion->setPosition(level2::cutCenter());
     addToContentLayer(_potion);
     _potion->getAnimation().play("Animation1");
@@ -35,7 +37,7 @@ void Level2_2::initModel() {
     showDisplay(_potion, "cut_1", false);
 
     _cut = level2::addCut(*this);
-    _cut->setVisible(false);
+    if (_cut) _cut->setVisible(false);
 }
 
 void Level2_2::initToolPage() {
@@ -73,12 +75,15 @@ void Level2_2::paintIodine(WzTool* tool, const std::string& rect) {
                          .opacityStep = 4,
                          .soundInterval = 0.7f,
                          .soundCount = 1};
-    if (!rub(*this, tool, rect, iodine)) return;
+    if (!rub(*this, tool, rect, iodine) || !_face) return;
     playThen(_face, "doze_off", [this] { _face->getAnimation().play("asleep"); });
 }
 
 void Level2_2::placeKnife(WzTool* tool, const std::string& rect) {
     const Rect line = beginStep(*this, tool, rect);
+    AudioHelper::getInstance()->playLoopSound(sounds::SWAB, 1.5f, AudioHelper::ENDLESS);
+    // Without the incision there is nothing to cut, and the knife does not come.
+    if (!_cut) return;
     auto* knife = WzTouchableSprite::createWithSpriteFrameName("l2_knife_u.png");
     if (!knife) return;
     knife->setName("knife_in_use");
@@ -88,7 +93,6 @@ void Level2_2::placeKnife(WzTool* tool, const std::string& rect) {
     add2ToolsLayer(knife, IN_USE_Z);
     setKnifeEvent(knife);
     showIndicator(level2::cutCenter() + Vec2(24, 0), Direction::Down);
-    AudioHelper::getInstance()->playLoopSound(sounds::SWAB, 1.5f, AudioHelper::ENDLESS);
 }
 
 void Level2_2::setKnifeEvent(WzTouchableSprite* knife) {
@@ -117,11 +121,13 @@ void Level2_2::placeSecondScissors(WzTool* tool, const std::string& rect) {
     moveScissors(tool);
 }
 
+/// Without the incision, nothing opens and the scene does not end.
 void Level2_2::moveScissors(WzTool* tool) {
     if (_firstScissors && _secondScissors) {
         _firstScissors->runAction(act::moveBy(SPREAD_SECONDS, {-5, 0}));
         _secondScissors->runAction(act::moveBy(SPREAD_SECONDS, {5, 0}));
     }
+    if (!_cut) return;
     _cut->runAction(act::sequence(act::scaleTo(SPREAD_SECONDS, 1.5f, 1),
                                   act::call([this, tool] { onScissorsClosed(tool); })));
 }

@@ -24,20 +24,22 @@ bool Level2_3::init() {
     SpriteFrameCache::get().addSheet("Levels/Level2/level2_images3.plist");
     setBackground("Levels/Level2/level1_3bg.jpg");
     initModel();
+    if (!_noseWound || !_tweezers) return false;
     initToolPage();
     zoomIn();
     return true;
 }
 
 void Level2_3::initModel() {
-    level2::addFace(_background, "asleep")->setScale(CLOSER);
+    if (Armature* face = level2::addFace(_background, "asleep")) face->setScale(CLOSER);
 
     _noseWound = Armature::create("nose_wound");
+    _tweezers = WzArmature::create("tweezers_nose");
+    if (!_noseWound || !_tweezers) return;
     _G_SetPosition(_noseWound, 320, 480);
     addToContentLayer(_noseWound);
     _noseWound->getAnimation().play("Animation1");
 
-    _tweezers = WzArmature::create("tweezers_nose");
     _tweezers->setPosition(_noseWound->getPosition() + Vec2(25, 68));
     addToContentLayer(_tweezers);
     cue(_tweezers, "Animation1", {});
@@ -51,6 +53,7 @@ void Level2_3::initToolPage() {
 }
 
 void Level2_3::zoomIn() {
+    if (!_background) return;
     auto* shade = LayerColor::create({0, 0, 0, 200});
     addToBgLayer(shade);
     _noseWound->setVisible(false);
@@ -132,10 +135,13 @@ void Level2_3::onTweezersMovementEvent(WzTool* tool) {
 void Level2_3::spreadCream(WzTool* tool, const std::string& rect) {
     const Vec2 crack = beginStep(*this, tool, rect).center();
     Bone* soreness = _noseWound->getBone("nose_wound");
+    const auto heal = [soreness] {
+        if (soreness) soreness->setOpacity(0);
+    };
     _cream.start(tool, {.position = crack,
                         .wound = crack,
                         .onRub = [soreness] { fadeBone(soreness, 2); },
-                        .onSqueezedOut = [soreness] { soreness->setOpacity(0); }});
+                        .onSqueezedOut = heal});
 }
 
 void Level2_3::placeSplint(WzTool* tool, const std::string& rect) {

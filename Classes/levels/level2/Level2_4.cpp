@@ -22,6 +22,8 @@ bool Level2_4::init() {
     SpriteFrameCache::get().addSheet("Levels/Level2/level2_images4.plist");
     setBackground("Levels/Level2/level1_2bg.jpg");
     initModel();
+    // Every tool works on the incision.
+    if (!_cut) return false;
     initToolPage();
     return true;
 }
@@ -74,7 +76,7 @@ void Level2_4::spreadCream(WzTool* tool, const std::string& rect) {
     const Vec2 seam = beginStep(*this, tool, rect).center();
     const auto soothe = [this, seam] {
         showPicture(*this, "cream_smear.png", seam, anchor::CENTER, 0);
-        playThen(_face, "wake_up", [this] { _face->getAnimation().play("awake"); });
+        if (_face) playThen(_face, "wake_up", [this] { _face->getAnimation().play("awake"); });
     };
     _cream.start(tool, {.position = seam - Vec2(20, 0), .wound = seam, .onSqueezedOut = soothe});
 }
@@ -112,7 +114,7 @@ void Level2_4::placeInfusion(WzTool* tool, const std::string& rect) {
     if (_infusionCount < INFUSION_COUNT) return;
 
     tool->removeBoneRect(rect);
-    _face->getAnimation().play("beam");
+    if (_face) _face->getAnimation().play("beam");
     runAfter(INFUSION_SECONDS, [this, tool] { onInfusionsDone(tool); });
 }
 

@@ -39,6 +39,7 @@ Rect beginStep(CustomLevelLayer& scene, WzTool* tool, const std::string& rect) {
 }
 
 bool finishStep(CustomLevelLayer& scene, WzTool* tool) {
+    if (!tool) return false;
     tool->setVisible(true);
     return scene.setToolDoneWithoutImage(tool, true);
 }

@@ -62,8 +62,7 @@ void cut(CustomLevelLayer& scene, WzTool* tool, OneWayDrag& drag, const Cut& cut
         if (cut.onDone) cut.onDone();
         finishStep(scene, tool);
     };
-    drag.start(cut.knife,
-               {cut.way, cut.slope, cut.length * CUT_TO_FINISH, onGrab, onMove, onDone});
+    drag.start(cut.knife, {cut.way, cut.slope, cut.length * CUT_TO_FINISH, onGrab, onMove, onDone});
 }
 
 Node* unroll(CustomLevelLayer& scene, OneWayDrag& drag, const Gauze& gauze) {

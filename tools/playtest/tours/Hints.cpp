@@ -8,7 +8,8 @@ std::pair<Vec2, Vec2> Gesture::ends() const {
     std::pair<Vec2, Vec2> farthest{start(), start()};
     for (const Vec2 from : path) {
         for (const Vec2 to : path) {
-            if (from.distanceTo(to) > farthest.first.distanceTo(farthest.second)) farthest = {from, to};
+            if (from.distanceTo(to) > farthest.first.distanceTo(farthest.second))
+                farthest = {from, to};
         }
     }
     return farthest;

@@ -6,6 +6,7 @@
 #include "Classes/VisibleRect.h"
 #include "Classes/levels/level1/Level1_index.h"
 #include "Classes/libs/qob_extends/WzFireworks.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/skeleton/Armature.h"
 #include "tools/playtest/tours/Hints.h"
 #include "tools/playtest/tours/LevelPlayer.h"
@@ -143,8 +144,9 @@ void listenToHeart(Tour& tour, LevelPlayer& player) {
     tour.release();
     tour.expect(seeSkeleton("stethoscope"), "the heart is heard");
     Sprite* picture = stethoscope->getUseImg();
-    tour.expect(picture->getAnchorPoint() == anchor::CENTER && picture->getPosition() == Vec2(-100, 100),
-                "the stethoscope is put down in its place");
+    tour.expect(
+        picture->getAnchorPoint() == anchor::CENTER && picture->getPosition() == Vec2(-100, 100),
+        "the stethoscope is put down in its place");
     shotAfter(tour, 1.1, "heartbeat");
     tour.waitUntil("the heartbeat to end", [&] {
         if (LevelPlayer::scene()->getToolsDoneCount() == 3) return true;
@@ -331,11 +333,45 @@ void level1AfterLeaving(Tour& tour) {
     playLevel1(tour);
 }
 
+/// Without the dish and one kind of debris, the nose is cleared of the other bits.
+void level1WithoutPictures(Tour& tour) {
+    startLevel(tour, 0);
+    tour.game().tolerateErrors();
+    LevelPlayer player(tour);
+    player.waitForScene(0);
+    for (const char* picture : {"level1/tray.png", "level1/grass.png"}) {
+        SpriteFrameCache::get().removeFrame(picture);
+    }
+    skipScene(tour);
+    player.waitForScene(1);
+    player.use("magnifyingglass");
+    const Ptr<TreatmentTool> tweezers = player.waitForTool("tweezers");
+
+    tour.step("pick out what is there");
+    tour.expect(!see("grass"), "no grass is shown");
+    for (size_t left = seeAll<Node>(isDebris).size(); left > 0; --left) {
+        player.pickUp("tweezers");
+        player.carryTo(middleOf(see<Node>(isDebris)), [&] { return isFull(tweezers); });
+        tour.expect(isFull(tweezers), "the tweezers hold a bit");
+        player.carryTo(dishPlace(), [&] { return !isFull(tweezers); });
+        tour.expectEqual(seeAll<Node>(isDebris).size(), left - 1, "the number of bits left");
+    }
+    player.waitForTool("clamp");
+    expectDone(tour, 2);
+    skipToMap(tour);
+    for (const std::string& error : tour.game().takeErrors()) {
+        tour.expect(error.find("sprite frame") != std::string::npos, "only pictures are missed");
+    }
+}
+
 const Listed listed({.name = "level1",
                      .summary = "Plays the drowning rescue",
                      .script = level1,
                      .hasPatient = true,
                      .interruptions = levelInterruptions()});
+const Listed withoutPictures({.name = "level1-without-pictures",
+                              .summary = "Clears the nose with pictures missing",
+                              .script = level1WithoutPictures});
 const Listed again({.name = "level1-again",
                     .summary = "Leaves each scene of the rescue half done, then plays it afresh",
                     .script = level1AfterLeaving});

@@ -1,5 +1,8 @@
 #include "tools/playtest/tours/Level2Tour.h"
 
+#include "Classes/AudioHelper.h"
+#include "engine/render/SpriteFrameCache.h"
+
 #include "tools/playtest/tours/Hints.h"
 #include "tools/playtest/tours/LevelPlayer.h"
 #include "tools/playtest/tours/Sights.h"
@@ -11,7 +14,10 @@ constexpr int LEVEL_INDEX = 1;
 
 class NoseSurgeon {
 public:
-    explicit NoseSurgeon(Tour& tour) : _tour(tour), _player(tour) {}
+    /// Without pictures, the markers of the cloth and the lamp, the knife and the splint are
+    /// missing: all but the knife are only left out, and the knife's step waits for a skip.
+    explicit NoseSurgeon(Tour& tour, bool withPictures = true)
+        : _tour(tour), _player(tour), _withPictures(withPictures) {}
 
     void play() {
         const int model = _player.waitForScene(0)->getModel();
@@ -20,7 +26,7 @@ public:
         open(model);
         mend();
         dress();
-        _player.waitForCelebrationAndMap();
+        _withPictures ? _player.waitForCelebrationAndMap() : _player.waitForMap();
     }
 
 private:
@@ -39,13 +45,19 @@ private:
         expectGone("level2_Body", "swelling");
 
         begin("cloth");
+        leaveOut({"cloth_nose.png", "light.png"});
         _player.use("cloth");
-        _tour.expect(sees("cloth_nose.png"), "the cloth lies on the patient");
+        _tour.expectEqual(sees("cloth_nose.png"), _withPictures, "whether the cloth is seen");
 
         begin("light");
         _player.use("light");
-        _tour.expect(sees("light.png"), "the lamp shines");
+        _tour.expectEqual(sees("light.png"), _withPictures, "whether the lamp is seen");
         collectReward();
+    }
+
+    void leaveOut(const std::vector<std::string>& frames) {
+        if (_withPictures) return;
+        for (const std::string& frame : frames) SpriteFrameCache::get().removeFrame(frame);
     }
 
     /// The needle stays on the nose and the syringe clear of the eyes, from its arrival on; the
@@ -56,7 +68,7 @@ private:
         const Rect nose = patient->getDisplay("nose")->getWorldBox();
         const Rect eyes = patient->getDisplay("eyes")->getWorldBox();
         const auto expectInPlace = [&] {
-            if (!syringe || syringe->getAnimation().getCurrentMovement() != "default_1") return;
+            if (!syringe) return;
             for (const char* part : {"glass", "plunger", "hub", "needle"}) {
                 _tour.expect(!syringe->getDisplay(part)->getWorldBox().intersects(eyes),
                              "the syringe keeps clear of the eyes");
@@ -71,9 +83,9 @@ private:
                 _tour.expect(syringe->getDisplay("needle")->getWorldBox().intersects(nose),
                              "the needle is on the nose");
                 const auto arrows = seePictures("arrow.png");
-                _tour.expect(arrows.size() == 1 &&
-                                 syringe->getDisplay("syringe_2")->getWorldBox().contains(
-                                     arrows.front()->getPosition()),
+                _tour.expect(arrows.size() == 1 && syringe->getDisplay("syringe_2")
+                                                       ->getWorldBox()
+                                                       .contains(arrows.front()->getPosition()),
                              "the arrow points at the syringe");
             }
             if (tap != 1) _tour.shot("push");
@@ -89,8 +101,17 @@ private:
         rub("cotton");
 
         begin("knife");
+        leaveOut({"l2_knife_u.png"});
         _player.use("knife");
         const Weak<Node> incision = see("incision");
+        if (!_withPictures) {
+            _tour.wait(0.5);
+            _tour.expect(!see("knife_in_use"), "no knife is shown");
+            _tour.expect(AudioHelper::getInstance()->hasLoopSound(), "the knife's sound goes on");
+            _tour.expectEqual(LevelPlayer::scene()->getToolsDoneCount(), 1, "the done tools");
+            _player.skipScene();
+            return;
+        }
         cutAlongTheMark();
         // Before another tool is released, which would end it too.
         _player.expectNoLoopingSound();
@@ -117,8 +138,9 @@ private:
         expectGone("nose_wound", "nose_wound");
 
         begin("ridge");
+        leaveOut({"ridge_big.png"});
         _player.use("ridge");
-        _tour.expect(sees("ridge_big.png"), "the splint is on");
+        _tour.expectEqual(sees("ridge_big.png"), _withPictures, "whether the splint is seen");
         collectReward();
     }
 
@@ -246,6 +268,7 @@ private:
 
     Tour& _tour;
     LevelPlayer _player;
+    bool _withPictures;
 };
 
 void playFromStory(Tour& tour) {
@@ -258,6 +281,19 @@ const Listed listed({.name = "level2",
                      .script = playFromStory,
                      .hasPatient = true,
                      .interruptions = levelInterruptions()});
+
+void playWithoutPictures(Tour& tour) {
+    startLevel(tour, LEVEL_INDEX);
+    tour.game().tolerateErrors();
+    NoseSurgeon(tour, false).play();
+    for (const std::string& error : tour.game().takeErrors()) {
+        tour.expect(error.find("sprite frame") != std::string::npos, "only pictures are missed");
+    }
+}
+
+const Listed withoutPictures({.name = "level2-without-pictures",
+                              .summary = "Nose surgery with pictures missing that may be missed",
+                              .script = playWithoutPictures});
 
 }  // namespace
 
