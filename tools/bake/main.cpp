@@ -6,6 +6,7 @@
 #include "tools/bake/core/VariantSets.h"
 #include "tools/bake/image/Encode.h"
 #include "tools/bake/kinds/Kinds.h"
+#include "tools/bake/sound/VoiceReport.h"
 #include "tools/bake/svg/Render.h"
 
 namespace bake {
@@ -16,6 +17,9 @@ constexpr std::string_view USAGE = R"(usage:
       Bakes what changed; with --only, just the sources whose path holds the text.
   bake --draw SOURCE.svg OUT.png [--variant "patient=2 mood=happy"] [--zoom N]
       Draws one source, to look at.
+  bake --voices [--art FOLDER] [--out FOLDER]
+      Tells how fast, how lively and how clear on a small speaker each baked line of the
+      narrator is, and what a speech recogniser hears in it.
 )";
 
 struct Command {
@@ -24,6 +28,7 @@ struct Command {
     std::string picture;
     std::string variant;
     double zoom = 1;
+    bool voices = false;
 };
 
 Command parseCommand(std::span<char*> arguments) {
@@ -43,6 +48,7 @@ Command parseCommand(std::span<char*> arguments) {
         else if (option == "--variant") command.variant = next();
         else if (option == "--zoom") command.zoom = std::atof(next().c_str());
         else if (option == "--draw") command.drawing = next(), command.picture = next();
+        else if (option == "--voices") command.voices = true;
         else throw BakeError(std::string(USAGE));
     }
     return command;
@@ -75,6 +81,11 @@ bool bakeAll(const BakeOptions& options) {
 int main(int count, char** arguments) {
     try {
         const auto command = bake::parseCommand({arguments + 1, arguments + count});
+        if (command.voices) {
+            std::cout << bake::sound::voiceReport(command.options.artFolder,
+                                                  command.options.assetFolder);
+            return 0;
+        }
         if (command.drawing.empty()) return bake::bakeAll(command.options) ? 0 : 1;
         bake::draw(command);
         return 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/bake/sound/Biquad.h"
+
 namespace bake::sound {
 namespace {
 
@@ -10,18 +12,6 @@ constexpr double LOUDNESS_WINDOW = 0.3;
 constexpr double LUFS_OFFSET = -0.691;
 constexpr double ONSET_BELOW_PEAK = -40;
 constexpr double TAIL_BELOW_PEAK = -50;
-
-struct Biquad {
-    double b0, b1, b2, a1, a2;
-    double z1 = 0, z2 = 0;
-
-    double operator()(double in) {
-        const double out = b0 * in + z1;
-        z1 = b1 * in - a1 * out + z2;
-        z2 = b2 * in - a2 * out;
-        return out;
-    }
-};
 
 // The two stages of the K-weighting of ITU-R BS.1770, at 44.1 kHz.
 constexpr Biquad HEAD_SHELF{1.53084123, -2.65098000, 1.16907908, -1.66365511, 0.71259543};
