@@ -9,6 +9,7 @@
 #include "tools/bake/core/Files.h"
 #include "tools/bake/sound/Measure.h"
 #include "tools/bake/sound/Mixing.h"
+#include "tools/bake/sound/VoiceReport.h"
 
 namespace {
 
@@ -21,6 +22,18 @@ const std::vector<std::string> TUNES = {"Sounds/StartPage/LATIN SUMMER.mp3",
                                         "MiniGames/Sounds/bg_minigame.mp3"};
 
 using BakedSounds = ::Listener;
+
+/// A story must end within the four seconds that its picture is shown.
+constexpr double STORY_SECONDS = 3.9;
+
+bool isStory(const std::string& asset) {
+    return asset.find("/3821V") != std::string::npos;
+}
+
+double longestSeconds(const std::string& path) {
+    if (path.starts_with("Levels/VoiceOver/")) return 7;  // a tip waits for a tap
+    return isStory(path) ? STORY_SECONDS : 3.8;
+}
 
 Samples excerpt(const Samples& samples, size_t begin, size_t end) {
     return {samples.data() + begin, samples.data() + end};
@@ -41,7 +54,7 @@ TEST_F(BakedSounds, EffectsAndSpeechArePromptShortAndEvenlyLoud) {
         SCOPED_TRACE(path);
         const Clip clip = decode(ASSETS + path);
         const size_t length = clip[0].size();
-        EXPECT_LE(toSeconds(length), path.starts_with("Levels/VoiceOver/") ? 6 : 3.8);
+        EXPECT_LE(toSeconds(length), longestSeconds(path));
         EXPECT_LE(toSeconds(audibleSpan(clip).begin), 0.01);
         EXPECT_LE(peak(clip), PEAK_CEILING + 1);
         EXPECT_THAT(loudness(clip), AllOf(Ge(MUSIC_LOUDNESS + 1.5), Le(SPEECH_LOUDNESS + 0.5)));
@@ -62,6 +75,31 @@ TEST_F(BakedSounds, ThePraiseOfAFinishedSceneIsOverWhenTheRewardsChimeStarts) {
     }
     EXPECT_GT(end, 0u);
     EXPECT_LE(toSeconds(end), FinishLayer::PRAISE_SECONDS);
+}
+
+TEST_F(BakedSounds, TheNarratorIsUnhurriedLivelyAndClearOnASmallSpeaker) {
+    const std::string table = bake::readFile(ART_FOLDER "/narrator.speech").value();
+    const std::vector<SpokenLine> lines = spokenLines("narrator.speech", table);
+    ASSERT_GE(lines.size(), 15u);
+    for (const SpokenLine& line : lines) {
+        SCOPED_TRACE(line.asset);
+        const VoiceFigures figures = measureVoice(decode(ASSETS + line.asset), line.words);
+        EXPECT_LE(figures.smallSpeakerLoss, 3);
+        if (figures.words >= 3) {
+            EXPECT_GE(figures.pitchSpan, 7);
+        }
+        if (isStory(line.asset)) {
+            // Ten words cannot be said at 2.5 a second in time: such a line fills the time.
+            const double fastest = std::max(2.5, figures.words / (STORY_SECONDS - 0.1));
+            EXPECT_GE(figures.wordsPerSecond, 2);
+            EXPECT_LE(figures.wordsPerSecond, fastest);
+        } else if (line.asset.starts_with("Levels/VoiceOver/") && figures.words > 1) {
+            EXPECT_GE(figures.wordsPerSecond, 2);
+            EXPECT_LE(figures.wordsPerSecond, 2.6);
+        } else if (line.asset.starts_with("Levels/VoiceOver/")) {
+            EXPECT_LT(figures.seconds, 0.9) << "\"ready\" and \"go\" come a second apart";
+        }
+    }
 }
 
 TEST_F(BakedSounds, TunesAreQuietAndLoopWithoutAGapOrAClick) {

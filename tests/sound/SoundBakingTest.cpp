@@ -7,6 +7,7 @@
 #include "tests/sound/Listener.h"
 #include "tools/bake/core/Baker.h"
 #include "tools/bake/kinds/Kinds.h"
+#include "tools/bake/sound/Hearing.h"
 #include "tools/bake/sound/Measure.h"
 #include "tools/bake/sound/Workbench.h"
 
@@ -77,10 +78,19 @@ TEST_F(SoundBaking, ALoopHasItsExactLengthAndRingsOnIntoItsStart) {
     EXPECT_NEAR(peak(during(harp, 0, 0.05)), peak(during(harp, 1.94, 1.99)), 3);
 }
 
+TEST_F(SoundBaking, TheChildSpeaksHigherThanTheNarratorAndNoFaster) {
+    ASSERT_THAT(bakeAll({{"narrator.sfx", "say \"Much better!\" pace=.9"},
+                         {"child.sfx", "say \"Much better!\" voice=child pace=.9"}}),
+                IsEmpty());
+    const Clip narrator = hear("narrator.mp3"), child = hear("child.mp3");
+    EXPECT_NEAR(toSeconds(child[0].size()) / toSeconds(narrator[0].size()), 1, 0.1);
+    EXPECT_GE(12 * std::log2(middlePitch(child[0]) / middlePitch(narrator[0])), 6);
+}
+
 TEST_F(SoundBaking, TheSameRecipeGivesTheSameBytes) {
     ASSERT_THAT(bakeAll({{"a.sfx",
                           "noise for=.1 hz=900 times=3 every=.1 scatter=1\n"
-                          "notes marimba \"c e\"\nsay \"Hi\""},
+                          "notes marimba \"c e\"\nsay \"Hi\"\nsay \"Ho\" voice=child"},
                          {"b/b.sfx", "like \"../a.sfx\""}}),
                 IsEmpty());
     EXPECT_TRUE(bytesOf("a.mp3") == bytesOf("b/b.mp3"));
@@ -97,6 +107,7 @@ TEST_F(SoundBaking, ABadSourceIsRefusedWithItsNameAndTheReason) {
         {"glide.sfx", "tone for=1 hz=440>", "not a number"},
         {"range.sfx", "tone for=-1 hz=440", "not a number from"},
         {"quote.sfx", "say \"Hello", "not closed"},
+        {"voice.sfx", "say \"Hello\" voice=robot", "\"robot\" is not one of"},
         {"rests.sfx", "notes harp \"z2\"", "no sound"},
         {"circle.sfx", "like \"circle.sfx\"", "\"like\" is not one of"},
         {"orphan.sfx", "like \"nowhere.sfx\"", "nowhere.sfx"},

@@ -24,8 +24,8 @@ std::span<const Kind> allKinds() {
         {".tmx", bakeTileMap},
         {".html", bakePage},
         {".abc", bakeTune},
-        {".sfx", bakeEffect},
-        {".speech", bakeSpeechTable},
+        {".sfx", bakeEffect, 2},
+        {".speech", bakeSpeechTable, 2},
     };
     return KINDS;
 }

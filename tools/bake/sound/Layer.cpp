@@ -12,7 +12,6 @@ namespace bake::sound {
 namespace {
 
 constexpr Range LENGTH{0.01, 10}, MOMENT{0, 10}, HERTZ{20, 8000}, RATE{0, 100};
-constexpr double UNHURRIED_PACE = 0.88;
 constexpr double RING_SECONDS = 0.4;  // left alone, a harp rings on for three
 constexpr double SILENCE = -70;
 constexpr double SCATTER_SEMITONES = 5;
@@ -60,9 +59,20 @@ Samples playNotes(Statement& line, Dice&) {
     return mono;
 }
 
+// The narrator takes its time and lets its pitch rise and fall, as one reads to a small child.
+// The child is a small patient: higher, from a smaller throat, and at a child's own pace.
+const std::map<std::string, Voice> VOICES = {
+    {"narrator", {.pace = 0.72, .lilt = 2.2}},
+    {"child", {.pace = 0.9, .lilt = 1.3, .semitones = 8, .size = 0.8}},
+};
+
 Samples playSpeech(Statement& line, Dice&) {
     const std::string words = line.word("the words to say");
-    return withoutSilentEnds(speak(words, line.number("pace", {0.2, 2}, UNHURRIED_PACE)));
+    Voice voice = choose(line.text("voice", "narrator"), VOICES);
+    voice.pace = line.number("pace", {0.2, 2}, voice.pace);
+    voice.lilt = line.number("lilt", {0.5, 4}, voice.lilt);
+    voice.semitones += line.number("pitch", {-12, 12}, 0);
+    return withoutSilentEnds(speak(words, voice));
 }
 
 using Player = Samples (*)(Statement&, Dice&);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "tools/bake/core/BakeError.h"
+#include "tools/bake/core/Files.h"
 #include "tools/bake/core/Text.h"
 #include "tools/bake/sound/Midi.h"
 #include "tools/bake/sound/Mixing.h"
@@ -40,14 +41,25 @@ Performance perform(const std::string& score, Hall hall) {
     return {fromPcm<float>(bench.get("sound.raw"), 2), seconds};
 }
 
-Samples speak(const std::string& words, double pace) {
+Samples speak(const std::string& words, const Voice& voice) {
+    static const std::string MODEL = [] {
+        auto bytes = readFile(QUILLDALE_VOICE_MODEL);
+        if (!bytes) throw BakeError("the voice model " QUILLDALE_VOICE_MODEL " is missing");
+        return *std::move(bytes);
+    }();
     const Workbench bench;
     bench.put("words.txt", words);
+    bench.put("voice.htsvoice", shapedVoiceModel(MODEL, voice));
+    // The engine takes the first of its settings that it is given.
     bench.put("voice.scm",
-              "(voice_cmu_us_slt_arctic_hts)\n(set! hts_engine_params (cons '(\"-r\" " +
-                  numberText(pace) + ") hts_engine_params))\n");
+              "(voice_cmu_us_slt_arctic_hts)\n(set! hts_engine_params (append (list "
+              "'(\"-m\" \"voice.htsvoice\") '(\"-r\" " +
+                  numberText(voice.pace) + ")) hts_engine_params))\n");
     bench.run({"text2wave", "-eval", "voice.scm", "-otype", "raw", "-o", "voice.raw", "words.txt"});
-    return atSpeed(fromPcm<int16_t>(bench.get("voice.raw"), 1)[0], {{VOICE_RATE / SAMPLE_RATE}});
+    Samples speech =
+        atSpeed(fromPcm<int16_t>(bench.get("voice.raw"), 1)[0], {{VOICE_RATE / SAMPLE_RATE}});
+    clarify(speech);
+    return speech;
 }
 
 std::string encodeMp3(const Clip& clip) {
