@@ -1,0 +1,124 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "Classes/levels/level3/Level3.h"
+#include "Classes/levels/level3/Level3_2.h"
+#include "Classes/levels/level4/Level4.h"
+#include "Classes/levels/level4/Level4_4.h"
+#include "Classes/scenes/MapScene.h"
+#include "engine/skeleton/Armature.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/Widget.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+/// A level whose assets lack something, started as the story starts it and played through its skip
+/// buttons to the map.
+class MissingPartsTest : public GameTest {
+protected:
+    /// The real assets stand in a throw-away root, with the file changed by `edit`.
+    void change(const std::string& path, const std::function<std::string(std::string)>& edit) {
+        const fs::path real = fs::absolute(Files::getAssetRoot());
+        std::stringstream text;
+        text << std::ifstream(real / path, std::ios::binary).rdbuf();
+        const std::string changed = edit(text.str());
+        ASSERT_NE(changed, text.str()) << path;
+        writeAsset(path, changed);
+
+        // Each folder on its way is the root's own, and leads to the real ones beside it.
+        fs::path from = real, to = Files::getAssetRoot();
+        const auto linkTheRest = [&] {
+            for (const auto& entry : fs::directory_iterator(from)) {
+                const fs::path link = to / entry.path().filename();
+                if (!fs::exists(fs::symlink_status(link))) fs::create_symlink(entry.path(), link);
+            }
+        };
+        for (const auto& folder : fs::path(path).parent_path()) {
+            linkTheRest();
+            from /= folder;
+            to /= folder;
+        }
+        linkTheRest();
+    }
+
+    template <class Scene>
+    Scene* waitForScene() {
+        for (int seconds = 0; seconds < 10; ++seconds) {
+            if (auto* scene = find<Scene>(); scene && scene->getUIRoot()) return scene;
+            wait(1);
+        }
+        ADD_FAILURE() << "the scene never came";
+        return nullptr;
+    }
+
+    void tapWhenUsable(const std::string& name) {
+        for (int tenths = 0; tenths < 50; ++tenths) {
+            Widget* topmost = nullptr;
+            scene()->find([&](Node& node) {
+                auto* widget = dynamic_cast<Widget*>(&node);
+                if (widget && widget->isShown() && widget->getName() == name) topmost = widget;
+                return false;
+            });
+            if (topmost && topmost->isUsable()) return tap(topmost);
+            wait(0.1);
+        }
+        ADD_FAILURE() << "no button " << name;
+    }
+
+    void skipScene() {
+        for (const char* button : {"btn_skip", "btn_yes", "btn_ok"}) tapWhenUsable(button);
+    }
+
+    void expectMapAfterTheLastSkip() {
+        skipScene();
+        wait(3);
+        EXPECT_TRUE(waitForScene<MapScene>());
+        takeErrors();  // The skeletons' and tables' own complaints about what is missing.
+    }
+};
+
+TEST_F(MissingPartsTest, TheInjectionGoesOnWithoutThePatchOnTheArm) {
+    change("Levels/Level3/level3_Body_1/level3_Body_1.ExportJson", [](std::string text) {
+        return replaceAll(std::move(text), R"("name":"alcohol")", R"("name":"elsewhere")");
+    });
+    add(CustomLevelLayer::getLevelLayer(2, 1));
+    Level3* root = waitForScene<Level3>();
+    ASSERT_TRUE(root && root->getBody());
+    EXPECT_FALSE(root->getBody()->getDisplay(Level3::PATCH));
+
+    skipScene();
+    EXPECT_TRUE(waitForScene<Level3_2>());
+    expectMapAfterTheLastSkip();
+}
+
+TEST_F(MissingPartsTest, TheArmSurgeryGoesOnWithoutItsClothAndLamp) {
+    change("Levels/Level4/level3_1_tools.csv", [](std::string text) {
+        std::istringstream rows(text);
+        std::string kept;
+        for (std::string row; std::getline(rows, row);) {
+            if (!row.starts_with("cloth,") && !row.starts_with("light,")) kept += row + '\n';
+        }
+        return kept;
+    });
+    add(CustomLevelLayer::getLevelLayer(3, 1));
+    Level4* root = waitForScene<Level4>();
+    ASSERT_TRUE(root);
+    EXPECT_FALSE(root->getCloth());
+
+    for (int scene = 1; scene <= 3; ++scene) skipScene();
+    EXPECT_TRUE(waitForScene<Level4_4>());
+    expectMapAfterTheLastSkip();
+}
+
+}  // namespace
