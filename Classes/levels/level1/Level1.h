@@ -43,6 +43,7 @@ private:
     void changeBigAnimation();
     void changeSmallAnimation(SpaTool* tool, bool keep);
     void zoom(float scale, Vec2 backgroundOffset, Vec2 bodyOffset);
+    Node* zoomTimer() const;
     void showCloseUp();
     void placeCuff();
     void addSphy2Arm();

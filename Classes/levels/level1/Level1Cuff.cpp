@@ -34,6 +34,7 @@ constexpr float DEGREES_PER_PUMP = 40;
 constexpr float SWELL_SECONDS = 0.25f;
 
 void glide(Node* node, float scale, Vec2 designPoint) {
+    if (!node) return;
     node->stopAllActions();
     node->runAction(act::together(act::scaleTo(ZOOM_SECONDS, scale),
                                   act::moveTo(ZOOM_SECONDS, inWorld(designPoint))));
@@ -73,6 +74,12 @@ void Level1::showFirstMove() {
     getIndicatorLayer()->addChild(ghost);
 }
 
+/// What waits for the zoom; a new zoom stops it.
+Node* Level1::zoomTimer() const {
+    if (_background) return _background;
+    return _body;
+}
+
 void Level1::zoom(float scale, Vec2 backgroundOffset, Vec2 bodyOffset) {
     glide(_background, scale, BACKGROUND_PLACE + backgroundOffset);
     glide(_body, scale, BODY_PLACE + bodyOffset);
@@ -81,7 +88,7 @@ void Level1::zoom(float scale, Vec2 backgroundOffset, Vec2 bodyOffset) {
 void Level1::changeBigAnimation() {
     dismissIndicator();
     zoom(ZOOM, BACKGROUND_SHIFT, BODY_SHIFT);
-    _background->runAfter(ZOOM_SECONDS, [this] { showCloseUp(); });
+    zoomTimer()->runAfter(ZOOM_SECONDS, [this] { showCloseUp(); });
 }
 
 void Level1::showCloseUp() {
@@ -99,7 +106,7 @@ void Level1::changeSmallAnimation(SpaTool* tool, bool keep) {
     if (_cuffArrow) _cuffArrow->setVisible(false);
     if (_closeUp) std::exchange(_closeUp, nullptr)->removeFromParent();
     zoom(1, {}, {});
-    _background->runAfter(ZOOM_SECONDS, [this, tool, keep] {
+    zoomTimer()->runAfter(ZOOM_SECONDS, [this, tool, keep] {
         tool->setEnable(keep);
         keep ? showFirstMove() : switchSpaTool(true);
     });

@@ -309,7 +309,7 @@ void Level1_2::goTo1_3() {
     ArmatureStore::remove(_skeletons.fileOf(_face->getSkeletonName()));
     _contentLayer->removeAllChildren();
     refreshUI();
-    _background->runAction(act::sequence(act::scaleTo(1, 2), act::hide()));
+    if (_background) _background->runAction(act::sequence(act::scaleTo(1, 2), act::hide()));
     _thirdScene = Level1_3::create(this);
     if (_thirdScene) addNewScene(_thirdScene);
 }
