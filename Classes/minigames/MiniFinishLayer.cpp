@@ -16,8 +16,10 @@ bool MiniFinishLayer::init(MiniGameLayer* game) {
     showNumber("text_number", game->getCurrency());
     // The card celebrates only a round that won gems.
     const bool won = game->getCurrency() > 0;
-    for (const char* name : {"balloons_1", "balloons_2", "ribbon_stars"}) show(name, won);
-    show("ribbon_stars_empty", !won);
+    for (const char* name : {"balloons_1", "balloons_2", "ribbon_stars", "gem_prize"}) {
+        show(name, won);
+    }
+    for (const char* name : {"ribbon_stars_empty", "gem_prize_none"}) show(name, !won);
     return true;
 }
 

@@ -184,6 +184,7 @@ int MiniGamePlayer::collectGems() {
     _tour.expectEqual(bestScore(), best, "the saved best score");
     const auto isShown = [](const char* name) { return see(name) && see(name)->isShown(); };
     _tour.expect(isShown("balloons_1") == (gems > 0) && isShown("ribbon_stars") == (gems > 0) &&
+                     isShown("gem_prize") == (gems > 0) &&
                      isShown("ribbon_stars_empty") == (gems == 0),
                  format("the card celebrates %d gems as much as they are worth", gems));
     _tour.shot(format("the card for %d gems", gems));
