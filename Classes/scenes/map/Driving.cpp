@@ -133,16 +133,17 @@ void MapScene::arrive() {
 /// the map stays until they are in.
 void MapScene::go2StoryScene() {
     if (_isFirstVisit) setEncString(saved::MAP_LEFT_FOR_LEVEL, saved::MARK_DONE);
-    // Until then nothing on the map answers: a scene pushed meanwhile would be replaced by the
-    // story, and leave this map behind on the stack.
-    auto* shield = Node::create();
-    shield->addTouchListener({.began = [](const Touch&) { return true; }});
-    addChild(shield, HANDING_OVER_Z);
     Ptr<Scene> story;
     {
         const TextureCache::ReadingAhead whileTheMapShows;
         story = StoryScene::createScene(_targetLevel);
     }
+    if (!story) return;
+    // Until then nothing on the map answers: a scene pushed meanwhile would be replaced by the
+    // story, and leave this map behind on the stack.
+    auto* shield = Node::create();
+    shield->addTouchListener({.began = [](const Touch&) { return true; }});
+    addChild(shield, HANDING_OVER_Z);
     // Completions come in the order of their requests, so this one comes after the pictures'.
     Background::run([] {},
                     [map = Weak<MapScene>(this), story] {
