@@ -4,6 +4,7 @@
 #include "Classes/framework/UnlockPopup.h"
 #include "Classes/levels/steps/Handling.h"
 #include "Classes/levels/steps/ItemBox.h"
+#include "engine/ui/ImageView.h"
 
 namespace playtest {
 namespace {
@@ -49,7 +50,7 @@ bool isDesignLocked(Tour& tour, int number) {
     return reachDesign(tour, number)->getChildByTag(CustomLevelLayer::LOCK_TAG);
 }
 
-void unlockDesign(Tour& tour, int number) {
+void unlockDesign(Tour& tour, int number, const std::string& popupPicture) {
     tour.expect(isDesignLocked(tour, number), "the design is locked");
     const Ptr<Button> button = reachDesign(tour, number);
     const bool forCoins = button->getTag() == ItemBox::FOR_COINS;
@@ -60,6 +61,10 @@ void unlockDesign(Tour& tour, int number) {
     if (forCoins) {
         tour.waitUntil("the coin popup", [] { return see<UnlockPopup>(); });
         tour.shot(format("buy design %d", number));
+        if (!popupPicture.empty()) {
+            const SpriteFrame* shown = see<ImageView>("item")->getPicture();
+            tour.expect(shown && shown->getName() == popupPicture, "the popup shows " + popupPicture);
+        }
         tour.tapButton("btn_yellow_l");
     }
     tour.waitUntil("the badge to go",
@@ -67,8 +72,8 @@ void unlockDesign(Tour& tour, int number) {
     tour.expectEqual(saved::coins(), coinsLeft, "the coin balance");
 }
 
-void chooseDesign(Tour& tour, int number) {
-    if (isDesignLocked(tour, number)) unlockDesign(tour, number);
+void chooseDesign(Tour& tour, int number, const std::string& popupPicture) {
+    if (isDesignLocked(tour, number)) unlockDesign(tour, number, popupPicture);
     const Ptr<Button> button = reachDesign(tour, number);
     tour.waitUntil("the design to take touches", [&] { return button->isUsable(); });
     tour.tap(button);

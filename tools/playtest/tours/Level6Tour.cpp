@@ -12,6 +12,7 @@
 #include "engine/storage/Files.h"
 #include "tools/playtest/tours/ItemBoxPlayer.h"
 #include "tools/playtest/tours/LevelPlayer.h"
+#include "tools/playtest/tours/Sights.h"
 
 namespace playtest {
 namespace {
@@ -66,6 +67,7 @@ public:
         _tour.step("pick up the bowl");
         _tour.tap(partOf("bowl_1", "bowl_default"));
         _tour.expect(see("pad") && see("title") && !seeArrow(), "the hint shows how to tilt");
+        _tour.expect(shows(*see<Sprite>("title"), "title_shake.png"), "the caption shows the gesture");
 
         _tour.step("tip the bowl");
         if (tilt == Tilt::Drag) tipByDragging();
@@ -113,11 +115,14 @@ private:
         return juicer && juicer->getAnimation().isPlaying();
     }
 
+    /// As the caption shows it: held down, and scribbled to the left.
     void tipByDragging() {
         _tour.press(_G_GetPosition(480, 480));
-        _tour.slideBy({-80, 0}, Hand::CAREFUL);
-        _tour.shot("tipping");
-        _tour.slideBy({-200, 0}, Hand::CAREFUL, isLidComingOff);
+        for (int stroke = 0; stroke < 8 && !isLidComingOff(); ++stroke) {
+            _tour.slideBy({-30, stroke % 2 == 0 ? 40.f : -40.f}, Hand::USUAL, isLidComingOff);
+            if (stroke == 1) _tour.shot("tipping");
+        }
+        _tour.waitUntil("the lid to come off", isLidComingOff);
         _tour.release();
     }
 
@@ -201,7 +206,7 @@ private:
             _tour.expect(!isDesignLocked(_tour, 1), "the first design is free");
             chooseDesign(_tour, 1);
             const int design = saved::coins() >= PRICE ? _order.design : 1;
-            chooseDesign(_tour, design);
+            chooseDesign(_tour, design, format("%s_%d.png", category.c_str(), design));
             _decorations.push_back(format("%s_%d.png", category.c_str(), design));
             _tour.expectEqual(seePictures(category + '_').size(), 1u, "the number on the glass");
         }
