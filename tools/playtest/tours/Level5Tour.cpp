@@ -204,10 +204,20 @@ private:
         cut();
         _tour.step("buy the drain");
         begin("intrathoracic_drain");
-        use("intrathoracic_drain");
+        insertDrainAsShown();
         shotAt("intrathoracic-drain", 100);
         collectReward();
         _player.waitForScene(2);
+    }
+
+    /// As a child does it: one straight move that brings the tip to the wound, as it looks when
+    /// the drain is lifted, and the finger comes off at once.
+    void insertDrainAsShown() {
+        hold("intrathoracic_drain");
+        const Rect wound = _player.getTarget();
+        _tour.slideTo(_tour.getFinger() + (wound.center() - _player.getTip()), Hand::USUAL);
+        _tour.release();
+        _tour.expect(seeSkeleton("intrathoracic-drain"), "the drain goes in at the first try");
     }
 
     void mend() {
