@@ -14,6 +14,7 @@ void standAt(Node* node, float height) {
 
 Sprite* hangBackdrop(CustomLevelLayer& scene, const std::string& file) {
     auto* backdrop = Sprite::create(file);
+    if (!backdrop) return nullptr;
     backdrop->setAnchorPoint(anchor::TOP);
     _G_SetPosition(backdrop, DESIGN_SIZE.width / 2, 0, BorderType::DESIGN, BorderType::TOP);
     scene.addToBgLayer(backdrop);
@@ -26,6 +27,7 @@ std::string closeUpPicture() {
 
 Sprite* addCloseUp(CustomLevelLayer& scene) {
     auto* closeUp = Sprite::create(closeUpPicture());
+    if (!closeUp) return nullptr;
     closeUp->setName("close_up");
     closeUp->setAnchorPoint(anchor::TOP);
     _G_SetPosition(closeUp, DESIGN_SIZE.width / 2,

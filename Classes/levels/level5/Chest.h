@@ -17,7 +17,7 @@ inline constexpr Vec2 WOUND{540, 730};
 std::string bodyName();
 /// In the middle, that far above the lower edge of the window.
 void standAt(Node* node, float height);
-/// Hangs a picture file from the top of the window, in the background layer.
+/// Hangs a picture file from the top of the window, in the background layer. Null without it.
 Sprite* hangBackdrop(CustomLevelLayer& scene, const std::string& file);
 /// How far the close-up reaches above the design area, where a tall window shows the table.
 inline constexpr float CLOSE_UP_HEADROOM = 231;
@@ -25,6 +25,7 @@ inline constexpr float CLOSE_UP_HEADROOM = 231;
 /// child's hair free.
 inline constexpr float CLOSE_UP_DROP = 60;
 /// The present patient's chest, hung near the top of the design area, in the background layer.
+/// Null without its picture.
 Sprite* addCloseUp(CustomLevelLayer& scene);
 /// The picture of that close-up.
 std::string closeUpPicture();

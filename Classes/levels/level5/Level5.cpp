@@ -18,6 +18,11 @@ constexpr int PLATE_Z = 99;
 constexpr float SECONDS_TO_CHARGE = 2;
 constexpr float SECONDS_AFTER_HEARTBEAT = 1;
 
+/// Shows or hides a bone's picture on the patient, who may be missing.
+void mark(Armature* body, const std::string& bone, bool visible) {
+    if (body) showDisplay(body, bone, visible);
+}
+
 bool isForHeart(const WzTool* tool) {
     return tool->getName() == "defibrillator" || tool->getName() == "bbstethoscope";
 }
@@ -44,6 +49,7 @@ bool Level5::init() {
 
 void Level5::initModel() {
     _body = Armature::create(_bodyName);
+    if (!_body) return;
     _G_SetPosition(_body, level5::BODY.x, level5::BODY.y);
     addToContentLayer(_body);
     rest("default_hurt");
@@ -56,9 +62,10 @@ void Level5::initToolPage() {
 }
 
 void Level5::rest(const std::string& movement) {
+    if (!_body) return;
     _body->getAnimation().play(movement);
-    showDisplay(_body, HEART_MARK, false);
-    showDisplay(_body, ARM_MARK, false);
+    mark(_body, HEART_MARK, false);
+    mark(_body, ARM_MARK, false);
 }
 
 void Level5::onEnter() {
@@ -74,21 +81,21 @@ void Level5::onExit() {
 void Level5::onToolDown(WzTool* tool, Vec2 point) {
     CustomLevelLayer::onToolDown(tool, point);
     if (isForHeart(tool)) {
-        showDisplay(_body, HEART_MARK, true);
+        mark(_body, HEART_MARK, true);
     } else if (tool->getName() == "bottle") {
         playSound(sounds::POP);
         setupPlate();
     } else if (tool->getName() == "syringe") {
         dismissIndicator();
         playSound(sounds::POP);
-        showDisplay(_body, ARM_MARK, true);
+        mark(_body, ARM_MARK, true);
     }
 }
 
 void Level5::onToolUp(WzTool* tool, Vec2 point) {
     CustomLevelLayer::onToolUp(tool, point);
-    if (isForHeart(tool)) showDisplay(_body, HEART_MARK, false);
-    else if (tool->getName() == "syringe") showDisplay(_body, ARM_MARK, false);
+    if (isForHeart(tool)) mark(_body, HEART_MARK, false);
+    else if (tool->getName() == "syringe") mark(_body, ARM_MARK, false);
 }
 
 void Level5::onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) {
@@ -104,13 +111,18 @@ void Level5::defibrillate(WzTool* tool, const std::string& rect) {
     logDebug("defibrillator->onToolEnterRect");
     beginStep(*this, tool, rect);
     // From the patient and not from the window's edge, or the paddles miss on a tablet.
-    _defibrillator = showSkeleton(*this, "defibrillator", _body->getPosition() - Vec2(90, 200));
+    const Vec2 patient = _body ? _body->getPosition() : VisibleRect::center();
+    _defibrillator = showSkeleton(*this, "defibrillator", patient - Vec2(90, 200));
+    if (!_defibrillator) {
+        finishStep(*this, tool);
+        return;
+    }
     _defibrillator->getAnimation().setSpeed(0.75f);
     playSound("Sounds/Level1/defibriStarting.mp3");
     _defibrillator->runAfter(SECONDS_TO_CHARGE, [] { playSound("Sounds/Level1/defibriSnap.mp3"); });
     playThen(_defibrillator, "Animation1", [this, tool] {
         finishStep(*this, tool);
-        _defibrillator->setVisible(false);
+        if (_defibrillator) _defibrillator->setVisible(false);
     });
 }
 
@@ -119,10 +131,11 @@ void Level5::listen(WzTool* tool, const std::string& rect) {
     Sprite* chestpiece = showPicture(*this, "bbstethoscope_1.png", heart, {0.45f, 0.95f});
     Armature* heartbeat = showSkeleton(*this, "stethoscope", heart + Vec2(150, 0));
     const auto putAway = [this, tool, chestpiece, heartbeat] {
-        chestpiece->removeFromParent();
-        heartbeat->removeFromParent();
+        if (chestpiece) chestpiece->removeFromParent();
+        if (heartbeat) heartbeat->removeFromParent();
         finishStep(*this, tool);
     };
+    if (!heartbeat) return putAway();
     cue(heartbeat, "Animation1", [this, putAway] { runAfter(SECONDS_AFTER_HEARTBEAT, putAway); });
     resumeSoon(heartbeat, [] { playSound("Sounds/Level1/heart.mp3"); });
 }
@@ -130,36 +143,44 @@ void Level5::listen(WzTool* tool, const std::string& rect) {
 void Level5::setupPlate() {
     if (_plate) return;
     _plate = makePicture("Small_plates.png", VisibleRect::bottom(), anchor::TOP);
-    addToContentLayer(_plate, PLATE_Z);
+    if (!_plate) return;
+    addToContentLayer(_plate.get(), PLATE_Z);
     const auto awaitBottle = [this] {
         logDebug("Plate move end");
         showIndicator(_plate->getPosition() + Vec2(-20, 30), Direction::Down);
-        getToolByName("bottle")->addNodeRect(_plate, "plate");
+        if (WzTool* bottle = getToolByName("bottle")) bottle->addNodeRect(_plate, "plate");
     };
-    _plate->runAction(act::sequence(act::moveTo(0.4f, _body->getPosition() - Vec2(0, 300)),
-                                    act::call(awaitBottle)));
+    const Vec2 patient = _body ? _body->getPosition() : VisibleRect::center();
+    _plate->runAction(
+        act::sequence(act::moveTo(0.4f, patient - Vec2(0, 300)), act::call(awaitBottle)));
 }
 
 void Level5::setBottleDown(WzTool* tool, const std::string& rect) {
     beginStep(*this, tool, rect);
     playSound(sounds::PLACE);
-    if (!setToolDoneWithoutImage(tool, true)) return;
+    if (!setToolDoneWithoutImage(tool, true) || !_plate) return;
     Sprite* bottle = makePicture("bottle.png", _plate->getContentSize().center(), anchor::BOTTOM);
+    if (!bottle) return;
     _plate->addChild(bottle);
-    getToolByName("syringe")->addNodeRect(bottle, "bottle");
+    if (WzTool* syringe = getToolByName("syringe")) syringe->addNodeRect(bottle, "bottle");
 }
 
 void Level5::inject(WzTool* tool, const std::string& rect) {
     beginStep(*this, tool, rect);
-    const Vec2 arm = worldCenterOf(_body->getDisplay(ARM_MARK));
-    WzArmature* needleTube = showSkeleton(*this, "needletube", arm - Vec2(110, 40));
+    const Node* arm = _body ? _body->getDisplay(ARM_MARK) : nullptr;
+    WzArmature* needleTube =
+        arm ? showSkeleton(*this, "needletube", worldCenterOf(arm) - Vec2(110, 40)) : nullptr;
+    if (!needleTube) {
+        finishStep(*this, tool);
+        return;
+    }
     _needleTube = needleTube;
     advanceByTaps(needleTube, {.bone = "needletube_2",
                                .onTap = [] { playSound(sounds::CREAM); },
                                .onPause = [this](const std::string&) { onNeedleIn(); }});
-    playThen(needleTube, "action4", [this, tool] {
+    playThen(needleTube, "action4", [this, tool, needleTube] {
         rest("default_hurt");
-        _needleTube->removeFromParent();
+        needleTube->removeFromParent();
         finishStep(*this, tool);
     });
 }
@@ -167,8 +188,8 @@ void Level5::inject(WzTool* tool, const std::string& rect) {
 void Level5::onNeedleIn() {
     playSound(sounds::OUCH);
     playSound(sounds::SQUIRT);
-    _body->getAnimation().play("hurt");
-    showIndicator(_needleTube->getPosition() - Vec2(60, 0), Direction::Down);
+    if (_body) _body->getAnimation().play("hurt");
+    if (_needleTube) showIndicator(_needleTube->getPosition() - Vec2(60, 0), Direction::Down);
 }
 
 void Level5::giveOxygen(WzTool* tool, const std::string& rect) {
@@ -191,9 +212,11 @@ void Level5::goTo1_2() {
 
 void Level5::allGameEnd(const Value&) {
     setVisible(true);
-    _body->setVisible(true);
-    _body->setScale(1);
-    _G_SetPosition(_body, CHEERING_BODY.x, CHEERING_BODY.y);
+    if (_body) {
+        _body->setVisible(true);
+        _body->setScale(1);
+        _G_SetPosition(_body, CHEERING_BODY.x, CHEERING_BODY.y);
+    }
     backToMapScene();
 }
 

@@ -40,13 +40,16 @@ bool Level5_2::init(Level5* root) {
 
 void Level5_2::initModel() {
     _closeUp = level5::addCloseUp(*this);
+    if (!_closeUp) return;
     _closeUp->setVisible(false);
     _wound = makePicture("hurt.png", level5::WOUND);
+    if (!_wound) return;
     _closeUp->addChild(_wound);
     _iron = makePicture("iron.png", level5::WOUND + IRON_IN_WOUND);
     _closeUp->addChild(_iron);
 
     _incision = makePicture("needle1_0.png", _wound->getBoundingBox().origin, {0.07f, 0.2f});
+    if (!_incision) return;
     _incision->setName("incision");
     _incision->setVisible(false);
     _incision->setScale(0);
@@ -57,12 +60,14 @@ void Level5_2::fitPatient() {
     const float extra = (VisibleRect::top().y - VisibleRect::bottom().y - DESIGN_SIZE.height) / 2;
     const float room = std::clamp(extra / level5::CLOSE_UP_HEADROOM, 0.f, 1.f);
     Armature* body = _root->getBody();
+    if (!body) return;
     body->setScale(1 + TALL_GROWTH * room);
     body->setPosition(body->getPosition() + Vec2(0, TALL_RISE * room));
 }
 
 void Level5_2::initToolPage() {
-    const Node* patient = _root->getBody()->getDisplay("hair_front");
+    Armature* body = _root->getBody();
+    const Node* patient = body ? body->getDisplay("hair_front") : nullptr;
     const Node* wound = _wound;
     buildTray(*this,
               {.table = "Levels/Level5/level1_2_tools.csv", .startX = leftOfCenter(250), .gap = 10},
@@ -90,7 +95,8 @@ void Level5_2::takeXray(WzTool* tool, const std::string& rect) {
     // A target keeps the size of its picture unscaled, so on a patient fitted to a tall window its
     // middle lags behind the growth by half that size.
     const Rect target = tool->getBoneRect(rect);
-    const float scale = _root->getBody()->getScale();
+    const Armature* body = _root->getBody();
+    const float scale = body ? body->getScale() : 1;
     const Vec2 lag = Vec2(target.size.width, target.size.height) * ((scale - 1) / 2);
     const Vec2 chest = target.center() + lag - Vec2(0, FILM_BELOW_TARGET * scale);
     _xray.show(*this, tool, chest, Xray::Hum::Throughout);
@@ -99,6 +105,7 @@ void Level5_2::takeXray(WzTool* tool, const std::string& rect) {
 void Level5_2::zoomIn(WzTool* magnet, Vec2 point) {
     _zoomed = true;
     Armature* body = _root->getBody();
+    if (!body) return onZoomedIn(magnet, point);
     // The close-up is a still of the first pose.
     body->getAnimation().goToFrame(0);
     body->getAnimation().pause();
@@ -110,8 +117,8 @@ void Level5_2::zoomIn(WzTool* magnet, Vec2 point) {
 }
 
 void Level5_2::onZoomedIn(WzTool* magnet, Vec2 point) {
-    _root->getBody()->setVisible(false);
-    _closeUp->setVisible(true);
+    if (Armature* body = _root->getBody()) body->setVisible(false);
+    if (_closeUp) _closeUp->setVisible(true);
     if (_magnet) pullIron(magnet);
     else if (magnet->getToolActionType() != Tool::ActionType::Ended)
         CustomLevelLayer::onToolDown(magnet, point);
@@ -121,17 +128,19 @@ void Level5_2::holdMagnet(WzTool* tool, const std::string& rect) {
     const Rect wound = beginStep(*this, tool, rect);
     _magnet = showPicture(*this, "magnet_2.png", wound.at(anchor::TOP) + Vec2(0, 50), {0.4f, 0});
     // A quick hand is here before the wound is. Then the end of the zoom goes on with the step.
-    if (_closeUp->isVisible()) pullIron(tool);
+    if (!_closeUp || _closeUp->isVisible()) pullIron(tool);
 }
 
 void Level5_2::pullIron(WzTool* tool) {
-    _iron->removeFromParent();
-    Armature* iron = showSkeleton(*this, "sheet_iron", worldCenterOf(_wound) + Vec2(0, 40));
+    if (_iron) _iron->removeFromParent();
+    Armature* iron =
+        _wound ? showSkeleton(*this, "sheet_iron", worldCenterOf(_wound) + Vec2(0, 40)) : nullptr;
     const auto putAway = [this, tool, iron] {
-        _magnet->removeFromParent();
-        iron->removeFromParent();
+        if (_magnet) _magnet->removeFromParent();
+        if (iron) iron->removeFromParent();
         finishStep(*this, tool);
     };
+    if (!iron || !_magnet) return putAway();
     cue(iron, "Animation1", [this, iron, putAway] {
         iron->runAction(act::sequence(act::moveTo(0.5f, _magnet->getPosition()),
                                       act::call([] { playSound("Sounds/Level5/Metal hit.mp3"); }),
@@ -142,7 +151,8 @@ void Level5_2::pullIron(WzTool* tool) {
 
 void Level5_2::takeScalpel(WzTool* tool, const std::string& rect) {
     const Rect wound = beginStep(*this, tool, rect);
-    auto* scalpel = WzTouchableSprite::createWithSpriteFrameName("scalpel_3.png");
+    auto* scalpel =
+        _incision ? WzTouchableSprite::createWithSpriteFrameName("scalpel_3.png") : nullptr;
     if (!scalpel) return;
     scalpel->setName("scalpel");
     scalpel->setRotation(-25);
@@ -169,9 +179,10 @@ void Level5_2::putDrainIn(WzTool* tool, const std::string& rect) {
     Armature* drain = showSkeleton(*this, "intrathoracic-drain", wound - Vec2(200, 130));
     const auto putAway = [this, tool, drain] {
         tool->setVisible(true);
-        drain->removeFromParent();
+        if (drain) drain->removeFromParent();
         finishScene(*this, tool);
     };
+    if (!drain) return putAway();
     cue(drain, "Animation1", [this, putAway] { runAfter(0.5f, putAway); });
     resumeSoon(drain);
 }
@@ -184,7 +195,7 @@ void Level5_2::skip() {
 
 void Level5_2::goTo1_3() {
     // After a skip the zoom may not have hidden it yet.
-    _root->getBody()->setVisible(false);
+    if (Armature* body = _root->getBody()) body->setVisible(false);
     setVisible(false);
     handOver<Level5_3>(*this);
 }

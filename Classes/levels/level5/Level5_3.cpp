@@ -32,20 +32,21 @@ void Level5_3::initModel() {
     addPatient();
     const Vec2 position = _G_GetPosition(500, 330, BorderType::DESIGN, BorderType::BOTTOM);
     _boneImage = makePicture("tweezers_1.png", position, anchor::BOTTOM);
-    addToContentLayer(_boneImage, BONE_Z);
+    addToContentLayer(_boneImage.get(), BONE_Z);
 }
 
 /// The background is the same for every child, and holds to another edge than the bone does.
 void Level5_3::addPatient() {
-    auto* patient = Armature::create(level5::bodyName());
-    level5::standAt(patient, PATIENT_Y);
-    patient->setScale(PATIENT_SCALE);
-    patient->getAnimation().play("default_2");
-    showDisplay(patient, "heart", false);
-    showDisplay(patient, "syringe_0", false);
-    addToContentLayer(patient);
-
+    if (auto* patient = Armature::create(level5::bodyName())) {
+        level5::standAt(patient, PATIENT_Y);
+        patient->setScale(PATIENT_SCALE);
+        patient->getAnimation().play("default_2");
+        showDisplay(patient, "heart", false);
+        showDisplay(patient, "syringe_0", false);
+        addToContentLayer(patient);
+    }
     auto* viewer = Sprite::create("Levels/Level5/rib_viewer.png");
+    if (!viewer) return;
     viewer->setAnchorPoint(anchor::BOTTOM);
     level5::standAt(viewer, VIEWER_Y);
     addToContentLayer(viewer);
@@ -67,9 +68,16 @@ void Level5_3::onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) {
 void Level5_3::liftFragment(WzTool* tool, const std::string& rect) {
     beginStep(*this, tool, rect);
     playSound(sounds::CLINK);
-    _boneImage->setSpriteFrame("bone_1.png");
-    Sprite* tweezers = showPicture(*this, "tweezers_2.png", _boneImage->getPosition() + Vec2(0, 30),
-                                   anchor::BOTTOM);
+    Sprite* tweezers = nullptr;
+    if (_boneImage) {
+        _boneImage->setSpriteFrame("bone_1.png");
+        tweezers = showPicture(*this, "tweezers_2.png", _boneImage->getPosition() + Vec2(0, 30),
+                               anchor::BOTTOM);
+    }
+    if (!tweezers) {
+        finishStep(*this, tool);
+        return;
+    }
     tweezers->runAction(
         act::sequence(act::delay(0.2f), act::together(act::moveBy(1, {-80, -80}), act::fadeOut(1)),
                       act::call([this, tool] { finishStep(*this, tool); }), act::removeSelf()));
@@ -79,7 +87,7 @@ void Level5_3::gripBone(WzTool* tool, const std::string& rect) {
     beginStep(*this, tool, rect);
     playSound(sounds::CLINK);
     auto* pliers = WzTouchableSprite::createWithSpriteFrameName("pliers_2_3.png");
-    if (!pliers) return;
+    if (!pliers || !_boneImage) return;
     _boneImage->setVisible(false);  // The pliers' pictures show the bone too.
     pliers->setAnchorPoint({0.5f, 0.75f});
     pliers->setPosition(_boneImage->getPosition() + Vec2(0, 40));
@@ -104,8 +112,10 @@ void Level5_3::squeezePliers(Sprite* pliers, WzTool* tool) {
 }
 
 void Level5_3::onBoneSet(WzTool* tool) {
-    _boneImage->setSpriteFrame("bone_2.png");
-    _boneImage->setVisible(true);
+    if (_boneImage) {
+        _boneImage->setSpriteFrame("bone_2.png");
+        _boneImage->setVisible(true);
+    }
     // Before the next tool's chime, which would be cut off too.
     AudioHelper::getInstance()->stopAllSound();
     finishStep(*this, tool);
@@ -113,15 +123,17 @@ void Level5_3::onBoneSet(WzTool* tool) {
 
 void Level5_3::spreadCream(WzTool* tool, const std::string& rect) {
     beginStep(*this, tool, rect);
-    Armature* tube = showSkeleton(*this, "bb", _boneImage->getPosition() + Vec2(-35, 40));
+    Armature* tube = _boneImage ? showSkeleton(*this, "bb", _boneImage->getPosition() + Vec2(-35, 40))
+                                : nullptr;
     const auto putAway = [this, tool, tube] {
         tool->setVisible(true);
-        tube->removeFromParent();
+        if (tube) tube->removeFromParent();
         finishScene(*this, tool);
     };
+    if (!tube) return putAway();
     cue(tube, "Animation1", [this, tube, putAway] {
         sparkle(*this, tube->getPosition() + Vec2(35, 0));
-        _boneImage->setSpriteFrame("bone_3.png");
+        if (_boneImage) _boneImage->setSpriteFrame("bone_3.png");
         runAfter(0.5f, putAway);
     });
     resumeSoon(tube, [] { playSound(sounds::CREAM); });

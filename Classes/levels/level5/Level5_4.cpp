@@ -47,7 +47,7 @@ bool Level5_4::init() {
 
 void Level5_4::initModel() {
     _incision = makePicture("needle1_0.png", level5::WOUND, {0.85f, 0.76f});
-    level5::addCloseUp(*this)->addChild(_incision);
+    if (Sprite* closeUp = level5::addCloseUp(*this)) closeUp->addChild(_incision);
 }
 
 void Level5_4::initToolPage() {
@@ -73,10 +73,12 @@ void Level5_4::uiButtonCallback(Widget* sender, TouchEventType type) {
 
 void Level5_4::setupGauze() {
     WzTool* binder = getCurrentTool();
+    if (!binder) return;
     if (!_roll) {
         useUp(binder, binder->getBoneName());
         _roll =
             WzTouchableSprite::create(format("Levels/Level5/binder_%d.png", _chosen_binder + 1));
+        if (!_roll) return;
         _roll->setName("gauze_roll");
         add2ToolsLayer(_roll, IN_USE_Z);
     }
@@ -87,6 +89,7 @@ void Level5_4::moveGauze(WzTouchableSprite* roll, WzTool* tool) {
     const Pass& pass = PASSES[_passes];
     const int design = _chosen_binder + 1;
     auto* strip = Sprite::create(format("Levels/Level5/binder_%d_%d.png", design, design));
+    if (!strip) return;
     _G_SetPosition(strip, DESIGN_SIZE.width / 2,
                    DESIGN_SIZE.height - level5::CLOSE_UP_DROP - pass.belowTop);
     roll->setScaleX(-pass.way.x);
@@ -101,7 +104,7 @@ void Level5_4::moveGauze(WzTouchableSprite* roll, WzTool* tool) {
 
 void Level5_4::onPassDone(WzTool* tool) {
     if (++_passes < std::ssize(PASSES)) return setupGauze();
-    _roll->removeFromParent();
+    if (_roll) _roll->removeFromParent();
     finishScene(*this, tool);
 }
 

@@ -184,6 +184,7 @@ void Level6::showTiltHint() {
 }
 
 void Level6::onAcceleration(const Acceleration& acceleration) {
+    if (!_bowl || !_juicer) return;
     const double x = acceleration.x;
     if (x >= -1 && x <= 0) _bowl->setRotation(static_cast<float>(x * 90));
     if (x <= TILT_UNDERSTOOD) {
@@ -193,7 +194,7 @@ void Level6::onAcceleration(const Acceleration& acceleration) {
         showTiltHint();  // The tilt was too small, or by chance, and nothing else tells what to do.
     }
     if (x <= TILT_POURS) {
-        _tilt_listener->remove();
+        if (_tilt_listener) _tilt_listener->remove();
         // The bowl rights itself while the lid comes off; its own movement then empties it.
         _bowl->runAction(act::rotateTo(0.3f, 0));
         play(_juicer, LID_OFF, &Level6::pourIces);
@@ -207,7 +208,7 @@ void Level6::pourIces(Armature*, MovementEvent event, const std::string& movemen
 }
 
 void Level6::offerFruits() {
-    _bowl->removeFromParent();
+    if (_bowl) _bowl->removeFromParent();
     takeFirstPose(_juicer, BLEND_RED);
     // The movements from here on are made for this shift.
     if (auto* lid = _juicer->getDisplay(LID)) lid->setPosition({298, -80});
