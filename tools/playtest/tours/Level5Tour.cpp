@@ -210,12 +210,15 @@ private:
         _player.waitForScene(2);
     }
 
-    /// As a child does it: one straight move that brings the tip to the wound, as it looks when
-    /// the drain is lifted, and the finger comes off at once.
+    /// As a child does what the arrows show: one straight move that lays the drain, as it looks
+    /// in the hand, onto the wound, and the finger comes off at once.
     void insertDrainAsShown() {
-        hold("intrathoracic_drain");
+        TreatmentTool* drain = _player.pickUp("intrathoracic_drain");
+        _tour.wait(0.5);
+        _tour.shot("holding intrathoracic_drain");
         const Rect wound = _player.getTarget();
-        _tour.slideTo(_tour.getFinger() + (wound.center() - _player.getTip()), Hand::USUAL);
+        const Vec2 held = drain->getUseImg()->getWorldBox().center();
+        _tour.slideTo(_tour.getFinger() + (wound.center() - held), Hand::USUAL);
         _tour.release();
         _tour.expect(seeSkeleton("intrathoracic-drain"), "the drain goes in at the first try");
     }
