@@ -22,13 +22,25 @@ constexpr char SKIP_QUESTION[] =
 struct Fruit {
     const char* name;
     smoothie::Color color;
+    /// On the pictures of that colour.
+    Color tint = Color::WHITE;
 };
 
 constexpr Fruit FRUITS[] = {
-    {"strawberry", RED}, {"kiwi", YELLOW},   {"banana", YELLOW}, {"cherry", RED},
-    {"apple", RED},      {"mango", YELLOW},  {"grape", RED},     {"watermelon", RED},
-    {"pear", YELLOW},    {"orange", YELLOW},
+    {"strawberry", RED},
+    {"kiwi", YELLOW, {150, 255, 120}},
+    {"banana", YELLOW, {255, 255, 215}},
+    {"cherry", RED, {205, 115, 140}},
+    {"apple", RED, {255, 225, 215}},
+    {"mango", YELLOW, {255, 215, 150}},
+    {"grape", RED, {150, 95, 235}},
+    {"watermelon", RED, {255, 200, 215}},
+    {"pear", YELLOW, {215, 255, 150}},
+    {"orange", YELLOW, {255, 185, 110}},
 };
+/// The bones of the juicer and of a falling fruit that show the fruit's pieces or its juice.
+constexpr const char* JUICE_BONES[] = {"juice",   "stream",  "drink",   "splash",  "pop",
+                                       "chunk_1", "chunk_2", "chunk_3", "chunk_4", "chunk_5"};
 constexpr int FREE_FRUITS = 2;
 constexpr int PIECE_COUNT = 5;
 
@@ -62,6 +74,17 @@ void takeFirstPose(Armature* skeleton, int movement) {
 }
 
 }  // namespace
+
+Color Level6::getJuiceTint() {
+    const bool chosen = _fruit_number >= 1 && _fruit_number <= std::ssize(FRUITS);
+    return chosen ? FRUITS[_fruit_number - 1].tint : Color::WHITE;
+}
+
+void Level6::tintJuice(Armature* skeleton) {
+    for (const char* bone : JUICE_BONES) {
+        if (Sprite* display = skeleton->getDisplay(bone)) display->setColor(getJuiceTint());
+    }
+}
 
 void Level6::loadResourcesAsync() {
     _body_name = format("level6_Body_%d", _model);
@@ -224,6 +247,9 @@ void Level6::dropFruit(int position) {
     _juicer->disableTouch();
     if (_juicer_arrow) _juicer_arrow->setVisible(false);
     _fruit_color = FRUITS[position].color;
+    _fruit_number = position + 1;
+    tintJuice(fragments);
+    tintJuice(_juicer);
 
     if (Bone* whole = fragments->getBone("fruit")) {
         whole->addChild(Sprite::createWithSpriteFrameName(fruitPicture(position + 1)));
@@ -243,7 +269,10 @@ void Level6::showFruitPieces() {
     const auto picture = [](int number) {
         return format("Levels/Level6/fruits/%s%d.png", smoothie::wordFor(_fruit_color), number);
     };
-    for (int number = 0; Sprite * piece : _fruit_pieces) piece->setTexture(picture(++number));
+    for (int number = 0; Sprite * piece : _fruit_pieces) {
+        piece->setTexture(picture(++number));
+        piece->setColor(getJuiceTint());
+    }
     if (!_fruit_pieces.empty()) return;
 
     for (int number = 1; number <= PIECE_COUNT; ++number) {
@@ -252,6 +281,7 @@ void Level6::showFruitPieces() {
         const auto across = static_cast<float>(WzUtility::getRandNum(0, 100));
         const auto up = static_cast<float>(WzUtility::getRandNum(0, 70));
         piece->setPosition(_juicer->getPosition() + Vec2(across - 50, up + 60));
+        piece->setColor(getJuiceTint());
         addToContentLayer(piece, OVER_JUICER_Z);
         _fruit_pieces.emplace_back(piece);
     }

@@ -15,6 +15,11 @@ class Level6 : public CustomLevelLayer {
 public:
     /// Of the last fruit that was chosen, in this play or an earlier one.
     static inline int _fruit_color = smoothie::RED;
+    /// The same fruit's number, from 1, or 0 before any was chosen.
+    static inline int _fruit_number = 0;
+    /// What the red or yellow pictures of the drink are tinted with, so that each fruit's pieces
+    /// and juice have its own colour: a kiwi's are green, a grape's purple.
+    static Color getJuiceTint();
 
     static Level6* create(int model) { return createAsync<Level6>(model); }
 
@@ -41,6 +46,8 @@ private:
     void pourIces(Armature*, MovementEvent event, const std::string& movement);
     void offerFruits();
 
+    /// The fruit's colour on the juicer's pieces and juice, or on the falling chunks.
+    static void tintJuice(Armature* skeleton);
     void dropFruit(int position);
     void enableFruits(bool enabled);
     void showFruitPieces();

@@ -55,7 +55,9 @@ void Level6_2::initWidget() {
 
 void Level6_2::initThings() {
     const std::string glass = format("glass_%s.png", wordFor(Level6::_fruit_color));
-    placeGlass(*this, Sprite::createWithSpriteFrameName(glass), GLASS_Z);
+    auto* juice = Sprite::createWithSpriteFrameName(glass);
+    if (juice) juice->setColor(Level6::getJuiceTint());
+    placeGlass(*this, juice, GLASS_Z);
     placeGlassFront(*this, GLASS_FRONT_Z);
 }
 

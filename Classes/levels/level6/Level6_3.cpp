@@ -102,6 +102,7 @@ void Level6_3::initJuice() {
     const char* color = wordFor(Level6::_fruit_color);
     _juice = Sprite::create(format("Levels/Level6/glass_juice_%s.png", color));
     if (!_juice) return;
+    _juice->setColor(Level6::getJuiceTint());
     _juice_left = _juice->getContentSize().height;
     auto* inside = createClip();
     inside->getStencil()->addChild(Sprite::create("Levels/Level6/glass_juice_cover.png"));

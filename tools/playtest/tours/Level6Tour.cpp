@@ -1,6 +1,7 @@
 #include "tools/playtest/tours/Level6Tour.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Classes/AdapterScreen.h"
 #include "Classes/SavedData.h"
@@ -164,6 +165,15 @@ private:
         waitForArrow();
         _tour.expectEqual(seePictures("/fruits/").size(), 5u, "the number of pieces");
         _tour.expectEqual(seePictures("/fruits/" + color).size(), 5u, "those that are " + color);
+        const Color tint = seePictures("/fruits/").front()->getColor();
+        _tour.expect(std::ranges::all_of(seePictures("/fruits/"),
+                                         [&](const Sprite* each) { return each->getColor() == tint; }),
+                     "the pieces are of one colour");
+        if (fruit == KIWI) {
+            _tour.expect(tint.g > tint.r && tint.g > tint.b, "a kiwi's pieces are green");
+        }
+        _tour.expect(!_pieceTint || *_pieceTint != tint, "another fruit has another colour");
+        _pieceTint = tint;
     }
 
     /// A change of mind: the first fruit is of the other colour.
@@ -199,6 +209,8 @@ private:
 
     void decorate() {
         _tour.expectEqual(seePictures("glass_" + _color).size(), 1u, "glasses of that juice");
+        _tour.expect(seePictures("glass_" + _color).front()->getColor() == _pieceTint,
+                     "the juice has the colour of the fruit's pieces");
         for (const std::string category : {"frosting", "ornament", "sticker", "sucker"}) {
             _tour.step("choose the " + category);
             _tour.expect(!see("btn_done"), "the drink can't be finished yet");
@@ -231,6 +243,7 @@ private:
         expectDecorations();
         _tour.expect(!see("btn_skip"), "there is nothing to skip");
         const Ptr<Sprite> juice = seePictures("glass_juice_" + _color).at(0);
+        _tour.expect(juice->getColor() == _pieceTint, "the juice still has the fruit's colour");
         const float full = juice->getPosition().y;
         for (const Vec2 bite : {Vec2(110, 690), {250, 750}, {240, 712}}) {
             _tour.tap(_G_GetPosition(bite.x, bite.y));
@@ -269,6 +282,7 @@ private:
     Order _order;
     std::string _color = _order.color;
     std::vector<std::string> _decorations;
+    std::optional<Color> _pieceTint;
 };
 
 /// Skips what can be skipped, and leaves the last scene by its photo.
