@@ -119,7 +119,8 @@ void Level5_2::zoomIn(WzTool* magnet, Vec2 point) {
 void Level5_2::onZoomedIn(WzTool* magnet, Vec2 point) {
     if (Armature* body = _root->getBody()) body->setVisible(false);
     if (_closeUp) _closeUp->setVisible(true);
-    if (_magnet) pullIron(magnet);
+    // The step has begun when the magnet's target is used up.
+    if (magnet->getBoneRectCount() == 0) pullIron(magnet);
     else if (magnet->getToolActionType() != Tool::ActionType::Ended)
         CustomLevelLayer::onToolDown(magnet, point);
 }

@@ -6,10 +6,11 @@
 #include "Classes/levels/level5/Level5.h"
 #include "Classes/levels/steps/Handling.h"
 #include "Classes/libs/qob_extends/WzFireworks.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/ui/BitmapText.h"
 #include "tools/playtest/tours/ItemBoxPlayer.h"
 #include "tools/playtest/tours/LevelPlayer.h"
 #include "tools/playtest/tours/Sights.h"
-#include "engine/ui/BitmapText.h"
 
 namespace playtest {
 namespace {
@@ -66,6 +67,29 @@ public:
         _player.waitForMap();
         _tour.expectEqual(_player.countEvents("exit"), 1, "the number of exit events");
         _tour.expectEqual(_player.countEvents("levelfinish"), 0, "the number of finish events");
+    }
+
+    /// The second scene without the pictures of the magnet, the iron and the scalpel: the magnet
+    /// still pulls, and the knife's step waits for a skip.
+    void playWithoutPictures() {
+        _player.waitForScene(0);
+        _player.skipScene();
+        takeXray();
+        for (const char* frame : {"magnet_2.png", "iron.png", "scalpel_3.png"}) {
+            SpriteFrameCache::get().removeFrame(frame);
+        }
+        _player.use("magnet");
+        _tour.waitUntil("the close-up", [] { return see("close_up"); });
+        _tour.expect(!sees("magnet_2.png") && !seeSkeleton("sheet_iron"), "nothing is pulled");
+
+        begin("knife");
+        use("knife");
+        _tour.wait(1);
+        _tour.expect(!see("scalpel"), "no scalpel is shown");
+        _tour.expectEqual(LevelPlayer::scene()->getToolsDoneCount(), 2, "the done tools");
+        _player.skipScene();
+        _player.waitForScene(2);
+        skipToMap(_tour);
     }
 
 private:
@@ -376,6 +400,15 @@ void playInAHurry(Tour& tour) {
     ChestSurgeon(tour).playInAHurry();
 }
 
+void playWithoutPictures(Tour& tour) {
+    startLevel(tour, LEVEL_INDEX);
+    tour.game().tolerateErrors();
+    ChestSurgeon(tour).playWithoutPictures();
+    for (const std::string& error : tour.game().takeErrors()) {
+        tour.expect(error.find("sprite frame") != std::string::npos, "only pictures are missed");
+    }
+}
+
 const Listed whole({.name = "level5",
                     .summary = "Chest surgery, from its story to the map; buys a binder",
                     .script = playFromStory,
@@ -384,6 +417,9 @@ const Listed whole({.name = "level5",
 const Listed hurried({.name = "level5_hurried",
                       .summary = "Skips two scenes, and outruns the zoom with the magnet",
                       .script = playInAHurry});
+const Listed bare({.name = "level5-without-pictures",
+                   .summary = "Goes on in the second scene without the magnet's, iron's and scalpel's pictures",
+                   .script = playWithoutPictures});
 
 }  // namespace
 
