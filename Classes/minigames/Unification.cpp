@@ -81,6 +81,7 @@ int Unification::getCurrency() {
 void Unification::seatAudience() {
     if (!ArmatureStore::add(AUDIENCE_FILE)) return;
     _audience = Armature::create("Audience");
+    if (!_audience) return;
     _G_SetPosition(_audience, CENTER.x, 0);
     addToBgLayer(_audience, 1, 0);
     MovementPlayer& children = _audience->getAnimation();

@@ -42,9 +42,10 @@ float columnX(int column, float leafWidth) {
 
 void putBellOn(Sprite* leaf) {
     const char* frame = BELLS[WzUtility::getRandNum(static_cast<int>(std::size(BELLS)) - 1)].frame;
-    auto* bell = Sprite::createWithSpriteFrameName(frame);
-    bell->setPosition(_G_GetCenterOfNode(leaf));
-    leaf->addChild(bell);
+    if (auto* bell = Sprite::createWithSpriteFrameName(frame)) {
+        bell->setPosition(_G_GetCenterOfNode(leaf));
+        leaf->addChild(bell);
+    }
     leaf->setName(frame);
 }
 
