@@ -41,7 +41,7 @@ void Mischief::makeMove() {
     static constexpr Move MOVES[] = {
         {40, &Mischief::tap},       {12, &Mischief::drum},
         {16, &Mischief::jab},       {44, &Mischief::drag},
-        {12, &Mischief::loseAtRim}, {12, &Mischief::rub},
+        {30, &Mischief::loseAtRim}, {12, &Mischief::rub},
         {10, &Mischief::hold},      {24, &Mischief::landSecondFinger},
         {6, &Mischief::pressBack},  {4, &Mischief::tilt},
         {4, &Mischief::shake},      {4, &Mischief::useKey},
@@ -84,7 +84,7 @@ Vec2 Mischief::chooseTool() {
 
 Vec2 Mischief::chooseRim() {
     constexpr float RIM = 25;
-    if (_dice.chance(0.4f)) {
+    if (_dice.chance(0.5f)) {
         const std::vector<Widget*> controls = Glance().controls();
         if (!controls.empty()) return middleOf(_dice.pick(controls));
     }
@@ -153,7 +153,17 @@ void Mischief::loseAtRim() {
         _tour.press(chooseTool());
         _tour.slideTo(withinWindow(_tour.getFinger() + LIFT), Hand::CAREFUL);
     }
-    _tour.slideTo(chooseRim(), chooseSpeed());
+    const Vec2 goal = chooseRim();
+    const float speed = chooseSpeed();
+    if (_dice.chance(0.5f)) {
+        // Round what lies in the middle, along the nearer side.
+        const Rect window = VisibleRect::getVisibleRect();
+        const float side =
+            _tour.getFinger().x < window.midX() ? window.minX() + 30 : window.maxX() - 30;
+        _tour.slideTo(withinWindow({side, _tour.getFinger().y}), speed);
+        _tour.slideTo(withinWindow({side, goal.y}), speed);
+    }
+    _tour.slideTo(goal, speed);
     if (_dice.chance(0.8f)) _tour.release();
 }
 
