@@ -189,9 +189,9 @@ void Level3_2::showCarry(const WzTool* needle) {
     const Vec2 bottleNeck = _bottle->getWorldBox().at(BOTTLE_NECK);
     ghost->setName(CARRY_HINT);
     ghost->setOpacity(0);
-    ghost->runAction(act::forever(
-        act::sequence(act::fadeIn(0.3f), act::delay(0.3f), act::moveTo(1.1f, bottleNeck),
-                      act::delay(0.5f), act::fadeOut(0.3f), act::moveTo(0.5f, home))));
+    ghost->runAction(act::forever(act::sequence(act::fadeIn(0.3f), act::delay(0.3f),
+                                                act::moveTo(1.1f, bottleNeck), act::delay(0.5f),
+                                                act::fadeOut(0.3f), act::moveTo(0.5f, home))));
     getIndicatorLayer()->addChild(ghost);
 }
 

@@ -41,8 +41,7 @@ void Level4::initModel() {
     }
 
     const Sprite* handBone = _body ? _body->getDisplay("hand") : nullptr;
-    const Vec2 forearm =
-        (handBone ? worldCenterOf(handBone) : VisibleRect::center()) + Vec2(35, 0);
+    const Vec2 forearm = (handBone ? worldCenterOf(handBone) : VisibleRect::center()) + Vec2(35, 0);
     const Vec2 soreSpot = forearm + Vec2(30, -5);
     _hand = addPicture("hand.png", forearm, HAND_SCALE);
     _wound = addPicture("hurt.png", soreSpot, MARK_SCALE, {0.5f, 0.7f});

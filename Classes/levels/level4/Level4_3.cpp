@@ -31,9 +31,8 @@ void Level4_3::initModel() {
         showDisplay(_pliers, PLIERS_BONE, false);
     }
 
-    const Vec2 pliers =
-        _pliers ? _pliers->getPosition()
-                : _G_GetPosition(320, 480, BorderType::DESIGN, BorderType::BOTTOM);
+    const Vec2 pliers = _pliers ? _pliers->getPosition()
+                                : _G_GetPosition(320, 480, BorderType::DESIGN, BorderType::BOTTOM);
     _device = makePicture("Bone_device_2.png", pliers + Vec2(17, -56));
     if (!_device) return;
     _device->setVisible(false);

@@ -123,8 +123,8 @@ void Level5_3::onBoneSet(WzTool* tool) {
 
 void Level5_3::spreadCream(WzTool* tool, const std::string& rect) {
     beginStep(*this, tool, rect);
-    Armature* tube = _boneImage ? showSkeleton(*this, "bb", _boneImage->getPosition() + Vec2(-35, 40))
-                                : nullptr;
+    Armature* tube =
+        _boneImage ? showSkeleton(*this, "bb", _boneImage->getPosition() + Vec2(-35, 40)) : nullptr;
     const auto putAway = [this, tool, tube] {
         tool->setVisible(true);
         if (tube) tube->removeFromParent();

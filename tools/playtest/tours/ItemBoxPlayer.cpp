@@ -63,7 +63,8 @@ void unlockDesign(Tour& tour, int number, const std::string& popupPicture) {
         tour.shot(format("buy design %d", number));
         if (!popupPicture.empty()) {
             const SpriteFrame* shown = see<ImageView>("item")->getPicture();
-            tour.expect(shown && shown->getName() == popupPicture, "the popup shows " + popupPicture);
+            tour.expect(shown && shown->getName() == popupPicture,
+                        "the popup shows " + popupPicture);
         }
         tour.tapButton("btn_yellow_l");
     }

@@ -36,8 +36,8 @@ bool isShakeHintShown() {
 Vec2 atRest(const Node* tool, Vec2 fraction) {
     const Size size = tool->getContentSize();
     const Vec2 shift = fraction - tool->getAnchorPoint();
-    return tool->getParent()->convertToWorldSpace(tool->getPosition() +
-                                                  Vec2(shift.x * size.width, shift.y * size.height));
+    return tool->getParent()->convertToWorldSpace(
+        tool->getPosition() + Vec2(shift.x * size.width, shift.y * size.height));
 }
 
 /// Every arrow of this scene points down, and stands on the point with the middle of its foot
@@ -158,7 +158,8 @@ void followArrow(Tour& tour, const std::string& step) {
 void expectCarryHint(Tour& tour, LevelPlayer& player) {
     const Ptr<TreatmentTool> needle = player.waitForTool("needle");
     const Rect bottle = needle->getRects().begin()->second;
-    const Weak<Node> hint = LevelPlayer::scene()->getIndicatorLayer()->getChildByName("syringe_carry");
+    const Weak<Node> hint =
+        LevelPlayer::scene()->getIndicatorLayer()->getChildByName("syringe_carry");
     tour.expect(hint, "a hint shows the way of the syringe");
     tour.expect(hint->getPosition().distanceTo(atRest(needle, anchor::CENTER)) < 1,
                 "the hint starts at the syringe");

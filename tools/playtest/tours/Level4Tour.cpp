@@ -25,18 +25,12 @@ struct Mood {
     int ouches;
 };
 constexpr Mood MOODS[] = {
-    {"the x-ray", "default", 0},
-    {"the syringe is ready", "hurt", 1},
-    {"the injection", "default", 0},
-    {"the hand-over", "default", 0},
-    {"the knife is taken", "hurt", 1},
-    {"the knife is taken again", "hurt", 1},
-    {"the cut", "default", 1},
-    {"the scissors spread", "hurt", 0},
-    {"the cut is open", "default", 0},
-    {"a skipped cut", "default", 0},
-    {"the pliers", "default", 0},
-    {"the paste", "default", 0},
+    {"the x-ray", "default", 0},       {"the syringe is ready", "hurt", 1},
+    {"the injection", "default", 0},   {"the hand-over", "default", 0},
+    {"the knife is taken", "hurt", 1}, {"the knife is taken again", "hurt", 1},
+    {"the cut", "default", 1},         {"the scissors spread", "hurt", 0},
+    {"the cut is open", "default", 0}, {"a skipped cut", "default", 0},
+    {"the pliers", "default", 0},      {"the paste", "default", 0},
 };
 
 Sprite* incision() {

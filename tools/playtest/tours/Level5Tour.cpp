@@ -142,7 +142,8 @@ private:
         _tour.expect(sees("oxygen_u.png"), "the mask is on");
         collectReward();
         _player.waitForScene(1);
-        _tour.expect(sees("Small_plates.png") && sees("bottle.png"), "the plate and its bottle stay");
+        _tour.expect(sees("Small_plates.png") && sees("bottle.png"),
+                     "the plate and its bottle stay");
     }
 
     void takeXray() {
@@ -417,9 +418,10 @@ const Listed whole({.name = "level5",
 const Listed hurried({.name = "level5_hurried",
                       .summary = "Skips two scenes, and outruns the zoom with the magnet",
                       .script = playInAHurry});
-const Listed bare({.name = "level5-without-pictures",
-                   .summary = "Goes on in the second scene without the magnet's, iron's and scalpel's pictures",
-                   .script = playWithoutPictures});
+const Listed bare(
+    {.name = "level5-without-pictures",
+     .summary = "Goes on in the second scene without the magnet's, iron's and scalpel's pictures",
+     .script = playWithoutPictures});
 
 }  // namespace
 

@@ -68,7 +68,8 @@ public:
         _tour.step("pick up the bowl");
         _tour.tap(partOf("bowl_1", "bowl_default"));
         _tour.expect(see("pad") && see("title") && !seeArrow(), "the hint shows how to tilt");
-        _tour.expect(shows(*see<Sprite>("title"), "title_shake.png"), "the caption shows the gesture");
+        _tour.expect(shows(*see<Sprite>("title"), "title_shake.png"),
+                     "the caption shows the gesture");
 
         _tour.step("tip the bowl");
         if (tilt == Tilt::Drag) tipByDragging();
@@ -166,9 +167,10 @@ private:
         _tour.expectEqual(seePictures("/fruits/").size(), 5u, "the number of pieces");
         _tour.expectEqual(seePictures("/fruits/" + color).size(), 5u, "those that are " + color);
         const Color tint = seePictures("/fruits/").front()->getColor();
-        _tour.expect(std::ranges::all_of(seePictures("/fruits/"),
-                                         [&](const Sprite* each) { return each->getColor() == tint; }),
-                     "the pieces are of one colour");
+        _tour.expect(
+            std::ranges::all_of(seePictures("/fruits/"),
+                                [&](const Sprite* each) { return each->getColor() == tint; }),
+            "the pieces are of one colour");
         if (fruit == KIWI) {
             _tour.expect(tint.g > tint.r && tint.g > tint.b, "a kiwi's pieces are green");
         }
