@@ -236,6 +236,11 @@ struct Audio::State {
     }
 
     /// A free channel, else a paused one, else the oldest effect's; loops go last.
+    bool isSounding(const Channel& channel) const {
+        return channel.id != 0 &&
+               (channel.loops || channel.waits || !isOpen() || Mix_Playing(numberOf(channel)));
+    }
+
     Channel& leastNeededChannel() {
         return *std::ranges::min_element(channels, {}, [this](const Channel& channel) {
             const bool busy = channel.id != 0 && (channel.loops || channel.waits ||
@@ -401,6 +406,12 @@ std::vector<std::string> Audio::getLoopingEffects() const {
         if (channel.loops) paths.push_back(channel.path);
     }
     return paths;
+}
+
+int Audio::countSounding(const std::string& path) const {
+    return static_cast<int>(std::ranges::count_if(_state->channels, [&](const Channel& channel) {
+        return channel.path == path && _state->isSounding(channel);
+    }));
 }
 
 void Audio::setObserver(std::function<void(const std::string&)> observer) {

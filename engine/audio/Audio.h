@@ -39,6 +39,9 @@ public:
 
     /// The paths of the looping effects that have not been stopped.
     std::vector<std::string> getLoopingEffects() const;
+    /// How many effects of this file sound: started, and neither stopped nor, as far as the device
+    /// tells, ended.
+    int countSounding(const std::string& path) const;
     /// Is told the path of every effect and piece of music that starts.
     void setObserver(std::function<void(const std::string& path)> observer);
 

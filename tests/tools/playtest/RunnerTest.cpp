@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -83,4 +84,22 @@ TEST(Runner, InterruptsInTheMiddleOfEachInterruptibleStep) {
                   {.name = "t", .script = script, .interruptions = {{"stop", atTwoSeconds}}}),
         AllOf(HasSubstr("ok      t, stop during \"one\""), HasSubstr("the time is 5, not 2"),
               EndsWith("2 passed, 1 failed\n1")));
+}
+
+TEST(Runner, FailsOnAFileThatStartsTwiceInAStepOnlyWhileTheFirstStillSounds) {
+    constexpr char CHIME[] = "Sounds/Public/levelup.mp3";
+    const auto startTwice = [&](bool stopBetween) {
+        return [&, stopBetween](Tour& tour) {
+            tour.step("chime");
+            const unsigned first = Audio::get().playEffect(CHIME);
+            if (stopBetween) Audio::get().stopEffect(first);
+            Audio::get().playEffect(CHIME);
+            tour.wait(0.1);
+        };
+    };
+    EXPECT_THAT(outcomeOf(&Runner::play, {.name = "t", .script = startTwice(false)}),
+                AllOf(HasSubstr("levelup.mp3 started twice in one step"),
+                      EndsWith("0 passed, 1 failed\n1")));
+    EXPECT_THAT(outcomeOf(&Runner::play, {.name = "t", .script = startTwice(true)}),
+                EndsWith("1 passed, 0 failed\n0"));
 }

@@ -86,8 +86,9 @@ void Game::noteStart(const std::string& path) {
         _soundStep = step;
         _startedThisStep.clear();
     }
-    // Twice at once is the same sound 6 dB louder.
-    if (!_startedThisStep.insert(path).second) {
+    // Twice at once is the same sound 6 dB louder. A start after a stop in the same step is heard
+    // once.
+    if (!_startedThisStep.insert(path).second && Audio::get().countSounding(path) > 1) {
         _errors.push_back(path + " started twice in one step");
     }
 }

@@ -52,7 +52,7 @@ public:
     engine::OffscreenView& view() { return *_view; }
     ScriptedPlatform& platform() { return _platform; }
     /// Every effect and piece of music that has started, and every page that was opened. A file
-    /// that starts twice in one step fails as an error line does.
+    /// that starts twice in one step, while the first still sounds, fails as an error line does.
     std::vector<std::string> sounds;
     std::vector<std::string> openedPages;
     /// Called after each step, when all that it changed has been saved.

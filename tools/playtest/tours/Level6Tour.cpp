@@ -261,6 +261,11 @@ private:
         _player.expectNoLoopingSound();
         _tour.wait(0.5);
         _tour.expectEqual(full - juice->getPosition().y, 100.0f, "what twenty sips have taken");
+
+        _tour.step("sip twice between two frames");
+        // As after a slow frame: each sip's slurp stops before the next one's starts.
+        _tour.jab({_G_GetPosition(300, 350), _G_GetPosition(320, 340)});
+        _player.expectNoLoopingSound();
     }
 
     void takePhoto() {
