@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Background.h"
@@ -100,6 +101,31 @@ void EngineTest::writeAsset(const std::string& path, const std::string& bytes) {
     Files::setAssetRoot(_tempFolder + "/assets");
     fs::create_directories(Files::folderOf(Files::fullPath(path)));
     std::ofstream(Files::fullPath(path), std::ios::binary) << bytes;
+}
+
+void EngineTest::changeAsset(const std::string& path,
+                             const std::function<std::string(std::string)>& edit) {
+    const fs::path real = fs::absolute(_realAssetRoot);
+    std::stringstream text;
+    text << std::ifstream(real / path, std::ios::binary).rdbuf();
+    const std::string changed = edit(text.str());
+    ASSERT_NE(changed, text.str()) << path;
+    writeAsset(path, changed);
+
+    // Each folder on its way is the root's own, and leads to the real ones beside it.
+    fs::path from = real, to = Files::getAssetRoot();
+    const auto linkTheRest = [&] {
+        for (const auto& entry : fs::directory_iterator(from)) {
+            const fs::path link = to / entry.path().filename();
+            if (!fs::exists(fs::symlink_status(link))) fs::create_symlink(entry.path(), link);
+        }
+    };
+    for (const auto& folder : fs::path(path).parent_path()) {
+        linkTheRest();
+        from /= folder;
+        to /= folder;
+    }
+    linkTheRest();
 }
 
 std::vector<std::string> EngineTest::takeErrors() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ protected:
 
     /// Writes a file below a throw-away asset root, which from then on stands in for the real one.
     void writeAsset(const std::string& path, const std::string& bytes);
+    /// Lets a copy of a real asset, changed by `edit`, stand in for it, with all the other real
+    /// assets beside it. An edit that changes nothing fails the test.
+    void changeAsset(const std::string& path, const std::function<std::string(std::string)>& edit);
     const std::string& tempFolder() const { return _tempFolder; }
 
     /// The error lines since the last call.

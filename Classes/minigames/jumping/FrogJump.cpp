@@ -5,7 +5,6 @@
 #include "Classes/VisibleRect.h"
 #include "Classes/libs/qob_extends/WzUtility.h"
 #include "engine/render/AnimationCache.h"
-#include "engine/render/SpriteFrameCache.h"
 
 using namespaceWz::WzUtility;
 
@@ -69,7 +68,10 @@ FrogJump::~FrogJump() {
 
 bool FrogJump::init() {
     if (!initWithUI("", true)) return false;
-    if (!SpriteFrameCache::get().addSheet("MiniGames/FrogJump/frog_images.plist")) return false;
+    if (!addSheet("MiniGames/FrogJump/frog_images.plist",
+                  {"heye.png", "u_frog_1.png", "u_frog_2.png"})) {
+        return false;
+    }
     setBackground("MiniGames/FrogJump/frog_bg.jpg");
     for (int row = OWN_ROW; row < NEW_ROW; ++row) generateLeaves(row, row <= NEXT_ROW, NO_COLUMN);
     markNextLeaves();

@@ -1,6 +1,7 @@
 #include "Classes/minigames/jumping/JumpingGame.h"
 
 #include "Classes/minigames/HintHand.h"
+#include "engine/render/SpriteFrameCache.h"
 
 namespace {
 
@@ -20,6 +21,16 @@ Node* createGlow(const std::string& picture, Vec2 point) {
 }
 
 }  // namespace
+
+bool JumpingGame::addSheet(const std::string& listPath, std::initializer_list<const char*> needed) {
+    SpriteFrameCache& frames = SpriteFrameCache::get();
+    if (!frames.addSheet(listPath)) return false;
+    int missing = 0;
+    for (const char* frame : needed) {
+        if (!frames.getFrame(frame)) ++missing;  // Each gives an error line that names it.
+    }
+    return missing == 0;
+}
 
 void JumpingGame::listenToTaps(std::function<bool(Vec2)> onTap) {
     const auto began = [this, onTap = std::move(onTap)](const Touch& touch) {

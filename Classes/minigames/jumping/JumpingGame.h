@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ protected:
     /// The rows below this one are there from the start; each jump adds this one.
     static constexpr int NEW_ROW = 4;
 
+    /// Adds the game's sprite sheet. False, with an error line for each, when the sheet lacks a
+    /// frame without which there is no game: a foothold or the jumper.
+    static bool addSheet(const std::string& listPath, std::initializer_list<const char*> needed);
     /// Hands over each tap that comes between two jumps. The handler says whether it takes it.
     void listenToTaps(std::function<bool(Vec2)> onTap);
     /// Begins a jump: moves every foothold down one row, and calls `onSlid` as each arrives.

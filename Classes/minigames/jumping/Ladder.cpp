@@ -5,7 +5,6 @@
 #include "Classes/AdapterScreen.h"
 #include "Classes/AudioHelper.h"
 #include "Classes/libs/qob_extends/WzUtility.h"
-#include "engine/render/SpriteFrameCache.h"
 
 using namespaceWz::WzUtility;
 
@@ -70,7 +69,10 @@ Ladder* Ladder::create() {
 
 bool Ladder::init() {
     if (!initWithUI("UI/miniui.ExportJson", true)) return false;
-    if (!SpriteFrameCache::get().addSheet("MiniGames/Ladder/images.plist")) return false;
+    if (!addSheet("MiniGames/Ladder/images.plist",
+                  {"Tree.png", "branch_jump.png", "squirrel.png"})) {
+        return false;
+    }
     setBackground("MiniGames/Ladder/bg.jpg");
     addCrown();
     for (int row = OWN_ROW; row < NEW_ROW; ++row) generateBranches(row);

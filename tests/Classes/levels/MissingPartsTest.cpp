@@ -1,6 +1,3 @@
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <sstream>
 
 #include "Classes/levels/level3/Level3.h"
@@ -9,13 +6,10 @@
 #include "Classes/levels/level4/Level4_4.h"
 #include "Classes/scenes/MapScene.h"
 #include "engine/skeleton/Armature.h"
-#include "engine/storage/Files.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/GameTest.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -27,31 +21,6 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 /// buttons to the map.
 class MissingPartsTest : public GameTest {
 protected:
-    /// The real assets stand in a throw-away root, with the file changed by `edit`.
-    void change(const std::string& path, const std::function<std::string(std::string)>& edit) {
-        const fs::path real = fs::absolute(Files::getAssetRoot());
-        std::stringstream text;
-        text << std::ifstream(real / path, std::ios::binary).rdbuf();
-        const std::string changed = edit(text.str());
-        ASSERT_NE(changed, text.str()) << path;
-        writeAsset(path, changed);
-
-        // Each folder on its way is the root's own, and leads to the real ones beside it.
-        fs::path from = real, to = Files::getAssetRoot();
-        const auto linkTheRest = [&] {
-            for (const auto& entry : fs::directory_iterator(from)) {
-                const fs::path link = to / entry.path().filename();
-                if (!fs::exists(fs::symlink_status(link))) fs::create_symlink(entry.path(), link);
-            }
-        };
-        for (const auto& folder : fs::path(path).parent_path()) {
-            linkTheRest();
-            from /= folder;
-            to /= folder;
-        }
-        linkTheRest();
-    }
-
     template <class Scene>
     Scene* waitForScene() {
         for (int seconds = 0; seconds < 10; ++seconds) {
@@ -89,7 +58,7 @@ protected:
 };
 
 TEST_F(MissingPartsTest, TheInjectionGoesOnWithoutThePatchOnTheArm) {
-    change("Levels/Level3/level3_Body_1/level3_Body_1.ExportJson", [](std::string text) {
+    changeAsset("Levels/Level3/level3_Body_1/level3_Body_1.ExportJson", [](std::string text) {
         return replaceAll(std::move(text), R"("name":"alcohol")", R"("name":"elsewhere")");
     });
     add(CustomLevelLayer::getLevelLayer(2, 1));
@@ -103,7 +72,7 @@ TEST_F(MissingPartsTest, TheInjectionGoesOnWithoutThePatchOnTheArm) {
 }
 
 TEST_F(MissingPartsTest, TheArmSurgeryGoesOnWithoutItsClothAndLamp) {
-    change("Levels/Level4/level3_1_tools.csv", [](std::string text) {
+    changeAsset("Levels/Level4/level3_1_tools.csv", [](std::string text) {
         std::istringstream rows(text);
         std::string kept;
         for (std::string row; std::getline(rows, row);) {
