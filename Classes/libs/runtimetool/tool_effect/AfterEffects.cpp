@@ -1,7 +1,7 @@
 // How a tool goes back to its tray.
 
+#include "Classes/AudioHelper.h"
 #include "Classes/libs/runtimetool/tool_effect/Puppet.h"
-#include "engine/audio/Audio.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ void land(const Puppet& p) {
 
 void landWithClink(const Puppet& p) {
     land(p);
-    if (p.tool.isVisible()) Audio::get().playEffect(LANDING_SOUND);
+    if (p.tool.isVisible()) playSound(LANDING_SOUND);
 }
 
 void landWithShadow(const Puppet& p) {

@@ -131,6 +131,19 @@ TEST_F(EffectsTest, AShadowLeavesWithItsToolWhichLandsSilentlyWhenHidden) {
     EXPECT_THAT(sounds, IsEmpty());
 }
 
+TEST_F(EffectsTest, ALandingClinksOnlyWhileTheGamesEffectsAreOn) {
+    const std::string clink = "Sounds/Level1/large_metal_clippers.mp3";
+    AudioHelper& audio = *AudioHelper::getInstance();
+    for (const float volume : {0.f, 1.f}) {
+        audio.changeSoundVolume(volume);
+        build({{"Default_1,none,none,After_2,none"}});
+        sounds.clear();
+        drag(FIRST, {300, 400});
+        wait(0.6);
+        EXPECT_EQ(sounds, volume > 0 ? std::vector{clink} : std::vector<std::string>{}) << volume;
+    }
+}
+
 TEST_F(EffectsTest, TheFactoryMakesANewObjectEachTimeAndKeepsTheFirstCreator) {
     RuntimeFactory& factory = *RuntimeFactory::getInstance();
     factory.registRuntime("After_1", makeRef<OperateLogic>);

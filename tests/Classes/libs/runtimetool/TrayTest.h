@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/AudioHelper.h"
+#include "Classes/libs/qob_extends/WzUserDefault.h"
 #include "Classes/libs/runtimetool/tool_core/ToolDelegate.h"
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
 #include "Classes/libs/runtimetool/tool_core/ToolPageControl.h"
@@ -83,6 +85,11 @@ protected:
 
     // A finger that is still down must be lifted while the handlers have their test.
     void TearDown() override { release(); }
+    // A landing sounds through the game's helper, which would keep this test's settings folder.
+    ~TrayTest() override {
+        AudioHelper::destroy();
+        namespaceWz::WzUserDefault::destroy();
+    }
 
     static ToolManager& manager() { return *ToolManager::getInstance(); }
 
