@@ -65,7 +65,7 @@ void Level2::onExit() {
 
 void Level2::onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) {
     const auto& name = tool->getName();
-    if (name == "xray") _xray.show(*this, tool, _body->getPosition(), Xray::Hum::Once);
+    if (name == "xray") takeXray(tool);
     else if (name == "syringe") inject(tool, rect);
     else if (name == "cloth") spreadCloth(tool, rect);
     else if (name == "light") switchOnLamp(tool, rect);
@@ -73,6 +73,11 @@ void Level2::onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) {
 
 void Level2::onToolMoveInRect(WzTool* tool, const std::string& rect, Vec2) {
     if (tool->getName() == "icepack") coolSwelling(tool, rect);
+}
+
+void Level2::takeXray(WzTool* tool) {
+    // Without its film the tool stays in the hand, and may be tried again.
+    if (_xray.hasFilm()) _xray.show(*this, tool, _body->getPosition(), Xray::Hum::Once);
 }
 
 void Level2::inject(WzTool* tool, const std::string& rect) {

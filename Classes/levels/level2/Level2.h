@@ -32,6 +32,7 @@ private:
     void initModel();
     void initToolPage();
 
+    void takeXray(WzTool* tool);
     void inject(WzTool* tool, const std::string& rect);
     void coolSwelling(WzTool* tool, const std::string& rect);
     void spreadCloth(WzTool* tool, const std::string& rect);

@@ -21,11 +21,15 @@ void Xray::prepare(const std::vector<std::string>& frames, float secondsPerFrame
     cache.add(_cacheName, Animation::createWithFrameNames(frames, secondsPerFrame));
 }
 
+bool Xray::hasFilm() const {
+    return AnimationCache::get().find(_cacheName) != nullptr;
+}
+
 void Xray::show(CustomLevelLayer& scene, WzTool* tool, Vec2 position, Hum hum,
                 std::function<void()> onDone) const {
+    beginStep(scene, tool, tool->getBoneName());
     Animation* film = AnimationCache::get().find(_cacheName);
     if (!film) return;
-    beginStep(scene, tool, tool->getBoneName());
     playSound("Sounds/Level1/xray.mp3", hum == Hum::Throughout);
 
     auto* screen = Sprite::createWithSpriteFrame(film->getFrames().front());

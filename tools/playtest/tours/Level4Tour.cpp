@@ -5,6 +5,7 @@
 #include "Classes/SavedData.h"
 #include "Classes/levels/level4/Level4.h"
 #include "Classes/levels/steps/Handling.h"
+#include "engine/render/AnimationCache.h"
 #include "tools/playtest/tours/ItemBoxPlayer.h"
 #include "tools/playtest/tours/LevelPlayer.h"
 #include "tools/playtest/tours/Sights.h"
@@ -67,6 +68,25 @@ public:
         _player.waitForMap();
         _tour.expectEqual(_player.countEvents("exit"), 1, "the number of exit events");
         _tour.expectEqual(_player.countEvents("levelfinish"), 0, "the number of finish events");
+    }
+
+    /// Without the x-ray's film its tool is taken and used up, but not done: a skip goes on.
+    void playWithoutXray() {
+        _player.waitForScene(0);
+        begin("cotton");
+        rub("cotton");
+        begin("xray");
+        AnimationCache::get().remove("level4_X_Ray_Anim");
+        use("xray");
+        _tour.wait(3.5);
+        const WzTool* xray = LevelPlayer::scene()->getToolByName("xray");
+        _tour.expect(!see("xray_screen") && !xray->isVisible(), "neither film nor tool is shown");
+        _tour.expectEqual(xray->getBoneRectCount(), 0, "the x-ray's targets");
+        _tour.expectEqual(LevelPlayer::scene()->getToolsDoneCount(), 1, "the done tools");
+        _player.expectNoLoopingSound();
+        _player.skipScene();
+        _player.waitForScene(1);
+        skipToMap(_tour);
     }
 
 private:
@@ -290,6 +310,11 @@ void playAfterSkips(Tour& tour) {
     ArmSurgeon(tour).playAfterSkips();
 }
 
+void playWithoutXray(Tour& tour) {
+    startLevel(tour, LEVEL_INDEX);
+    ArmSurgeon(tour).playWithoutXray();
+}
+
 const Listed whole({.name = "level4",
                     .summary = "Arm surgery, from its story to the map; buys a binder",
                     .script = playFromStory,
@@ -298,6 +323,9 @@ const Listed whole({.name = "level4",
 const Listed skipping({.name = "level4_skips",
                        .summary = "Skips in the middle of the cut, and plays the rest",
                        .script = playAfterSkips});
+const Listed bare({.name = "level4-without-xray",
+                   .summary = "Takes the x-ray without its film, and skips on",
+                   .script = playWithoutXray});
 
 }  // namespace
 
