@@ -62,7 +62,12 @@ void advanceByTaps(WzArmature* skeleton, const Taps& taps) {
 
 void inject(CustomLevelLayer& scene, WzTool* tool, const Injection& injection) {
     WzArmature* syringe = showSkeleton(scene, "syringe", injection.position);
-    if (!syringe) return;
+    if (!syringe) {
+        // The injection is taken as given, and the patient is at ease again.
+        if (injection.onDone) injection.onDone();
+        finishStep(scene, tool);
+        return;
+    }
     syringe->setScale(injection.scale);
 
     const auto push = [injection] {

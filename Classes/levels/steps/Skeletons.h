@@ -44,6 +44,7 @@ struct Injection {
     std::function<void()> onDone = {};
 };
 /// The skeleton "syringe" comes in, is emptied tap by tap and goes; then the step is finished.
+/// Without the skeleton it is finished at once.
 void inject(CustomLevelLayer& scene, WzTool* tool, const Injection& injection);
 
 }  // namespace steps

@@ -2,6 +2,7 @@
 
 #include "Classes/AudioHelper.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/skeleton/ArmatureStore.h"
 
 #include "tools/playtest/tours/Hints.h"
 #include "tools/playtest/tours/LevelPlayer.h"
@@ -37,8 +38,10 @@ private:
         _tour.shot("finding");
 
         begin("syringe");
+        if (!_withPictures) ArmatureStore::remove("Levels/Level2/syringe/syringe.ExportJson");
         _player.use("syringe");
-        inject();
+        if (_withPictures) inject();
+        else expectNoSyringe();
 
         begin("icepack");
         rub("icepack");
@@ -58,6 +61,14 @@ private:
     void leaveOut(const std::vector<std::string>& frames) {
         if (_withPictures) return;
         for (const std::string& frame : frames) SpriteFrameCache::get().removeFrame(frame);
+    }
+
+    /// Without its skeleton the injection is over at once, and the patient at ease.
+    void expectNoSyringe() {
+        _tour.expect(!seeSkeleton("syringe"), "no syringe is shown");
+        _tour.expectEqual(seeSkeleton("level2_Body")->getAnimation().getCurrentMovement(),
+                          std::string("normal"), "the patient's movement");
+        _tour.expectEqual(LevelPlayer::scene()->getToolsDoneCount(), 2, "the done tools");
     }
 
     /// The needle stays on the nose and the syringe clear of the eyes, from its arrival on; the
@@ -287,13 +298,16 @@ void playWithoutPictures(Tour& tour) {
     tour.game().tolerateErrors();
     NoseSurgeon(tour, false).play();
     for (const std::string& error : tour.game().takeErrors()) {
-        tour.expect(error.find("sprite frame") != std::string::npos, "only pictures are missed");
+        tour.expect(error.find("sprite frame") != std::string::npos ||
+                        error.find(R"(skeleton named "syringe")") != std::string::npos,
+                    "only pictures and the syringe are missed");
     }
 }
 
-const Listed withoutPictures({.name = "level2-without-pictures",
-                              .summary = "Nose surgery with pictures missing that may be missed",
-                              .script = playWithoutPictures});
+const Listed withoutPictures(
+    {.name = "level2-without-pictures",
+     .summary = "Nose surgery without the syringe and pictures that may be missed",
+     .script = playWithoutPictures});
 
 }  // namespace
 
