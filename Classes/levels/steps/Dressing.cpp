@@ -67,8 +67,13 @@ void Dressing::applyPaste(WzTool* tool) {
 
 void Dressing::showPaste(int position) {
     WzTool* paste = _scene.getCurrentTool();
+    if (!paste) return;
     useUp(paste, paste->getBoneName());
-    layDressing(_scene, _kit.pastePicture(position + 1), worldCenterOf(_incision), _kit.pasteScale);
+    // Without the incision the paste has nowhere to lie, and the step goes on without it.
+    if (_incision) {
+        layDressing(_scene, _kit.pastePicture(position + 1), worldCenterOf(_incision),
+                    _kit.pasteScale);
+    }
     if (_kit.onPasted) _kit.onPasted();
     _scene.runAfter(SECONDS_BEFORE_BINDERS, [this, paste] {
         if (_scene.setToolDoneWithoutImage(paste, true)) initBinders();

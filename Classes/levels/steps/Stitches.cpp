@@ -14,7 +14,7 @@ constexpr float STITCH_SECONDS = 0.5f;
 void Stitches::sew(CustomLevelLayer& scene, WzTool* tool, const Seam& seam) {
     takeFromHand(scene, tool);
     playSound(seam.sound);
-    scene.runAfter(STITCH_SECONDS, [this, &scene, tool, incision = seam.incision] {
+    scene.runAfter(STITCH_SECONDS, [this, &scene, tool, incision = Weak<Sprite>(seam.incision)] {
         onStitchPlaced(scene, tool, incision);
     });
 
@@ -29,7 +29,9 @@ void Stitches::sew(CustomLevelLayer& scene, WzTool* tool, const Seam& seam) {
 
 void Stitches::onStitchPlaced(CustomLevelLayer& scene, WzTool* tool, Sprite* incision) {
     tool->setVisible(true);
-    incision->setSpriteFrame(format("needle1_%d.png", ++_count));
+    ++_count;
+    // Without its picture the incision is sewn all the same.
+    if (incision) incision->setSpriteFrame(format("needle1_%d.png", _count));
     if (_count < STITCH_COUNT) return;
     tool->removeBoneRect(tool->getBoneName());
     finishStep(scene, tool);

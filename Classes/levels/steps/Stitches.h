@@ -11,6 +11,7 @@ namespace steps {
 class Stitches {
 public:
     struct Seam {
+        /// Shows each stitch, if it is there.
         Sprite* incision = nullptr;
         /// Where the needle appears for the first stitch, and how much further for each next one.
         Vec2 first;
