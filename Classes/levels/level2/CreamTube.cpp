@@ -19,6 +19,8 @@ void CreamTube::start(WzTool* tool, Use use) {
     _use = std::move(use);
     _tube = showSkeleton(_scene, "bb", _use.position);
     if (!_tube) return;
+    _tube->setRotation(_use.turn);
+    _tube->setScale(_use.scale);
     playThen(_tube, UNCAP, [this] { onCreamMovementEvent(); });
     _tube->getAnimation().setFrameHandler([this](const std::string&) { onCreamFrameEvent(); });
     _tube->setTouchEnable([this](const Touch& touch) { return onCreamTouchBegan(touch); },

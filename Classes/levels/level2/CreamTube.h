@@ -13,6 +13,9 @@ class CreamTube {
 public:
     struct Use {
         Vec2 position;
+        /// Added to the lean that the tube has of its own.
+        float turn = 0;
+        float scale = 1;
         /// Where the stars appear at the end.
         Vec2 wound;
         std::function<void()> onRub = {};

@@ -14,6 +14,11 @@ constexpr int BINDER_INDEX = 2;
 constexpr int INFUSION_COUNT = 3;
 constexpr float INFUSION_PITCH = 80;
 constexpr float INFUSION_SECONDS = 0.5f;
+/// The cream tube stands upright on the top of the cut, between the eyes and the HUD, and a little
+/// smaller than under the magnifying glass. Its skeleton leans it by 52 degrees.
+constexpr float CREAM_TURN = -52;
+constexpr float CREAM_SCALE = 0.75f;
+constexpr Vec2 CREAM_ABOVE_CUT{-6, 8};
 
 }  // namespace
 
@@ -73,12 +78,17 @@ void Level2_4::sew(WzTool* tool) {
 }
 
 void Level2_4::spreadCream(WzTool* tool, const std::string& rect) {
-    const Vec2 seam = beginStep(*this, tool, rect).center();
+    const Rect cut = beginStep(*this, tool, rect);
+    const Vec2 seam = cut.center();
     const auto soothe = [this, seam] {
         showPicture(*this, "cream_smear.png", seam, anchor::CENTER, 0);
         if (_face) playThen(_face, "wake_up", [this] { _face->getAnimation().play("awake"); });
     };
-    _cream.start(tool, {.position = seam - Vec2(20, 0), .wound = seam, .onSqueezedOut = soothe});
+    _cream.start(tool, {.position = cut.at(anchor::TOP) + CREAM_ABOVE_CUT,
+                        .turn = CREAM_TURN,
+                        .scale = CREAM_SCALE,
+                        .wound = seam,
+                        .onSqueezedOut = soothe});
 }
 
 void Level2_4::setupGauze(WzTool* tool) {

@@ -181,7 +181,7 @@ private:
         }
 
         begin("bb");
-        squeezeCream();
+        squeezeCream(true);
 
         _tour.step("buy the gauze");
         begin("binder");
@@ -252,10 +252,11 @@ private:
     }
 
     /// The hand shows a rub on the tube, and a tap there does nothing; the hand's stroke does.
-    void squeezeCream() {
+    void squeezeCream(bool onTheFace = false) {
         _player.use("bb");
         _tour.waitUntil("the hand", [] { return sees("hand0.png"); });
         const Weak<Armature> tube = seeSkeleton("bb");
+        if (onTheFace) expectClearOfTheEyes(*tube);
         const Gesture shown = watchHint(_tour, seePictures("hand0.png").front(), 1.5);
         _tour.expect(shown.isRub(), "the hand shows a rub");
         _tour.shot("how to squeeze");
@@ -275,6 +276,24 @@ private:
         _tour.shot("squeeze");
         _tour.rubUntil("an empty tube", from, to, [&] { return !tube; });
         _tour.release();
+    }
+
+    /// The tube stands over the top of the cut, below the HUD and off both eyes.
+    void expectClearOfTheEyes(const Armature& tube) {
+        const Rect body = tube.getDisplay("bb_2")->getWorldBox();
+        const Rect eyes = seeSkeleton("level2_Face")->getDisplay("eyes")->getWorldBox();
+        const Rect cut = see("incision")->getWorldBox();
+        _tour.expect(!body.intersects(eyes), "the tube keeps clear of the eyes");
+        _tour.expect(
+            body.minY() > cut.maxY() && cut.minX() < body.midX() && body.midX() < cut.maxX(),
+            "the tube stands on the cut");
+        const Vec2 nozzle = middleOf(tube.getDisplay("blob"));
+        _tour.expect(cut.minX() < nozzle.x && nozzle.x < cut.maxX() && nozzle.y > cut.maxY(),
+                     "the cream comes out over the cut");
+        for (const char* button : {"btn_map", "coin_add", "gem_add", "btn_skip"}) {
+            _tour.expect(!body.intersects(see(button)->getWorldBox()),
+                         std::string("the tube keeps clear of ") + button);
+        }
     }
 
     Tour& _tour;
