@@ -78,7 +78,8 @@ TEST_F(OneWayDragTest, OneStrokeToWhereTheLineLooksWholeFinishesTheCut) {
         scene()->addChild(level);
         WzTool* tool = WzTool::create("hand0.png", "hand0.png", "hand0.png");
         level->initToolDelegate(tool, 0);
-        WzTouchableSprite* knife = add(WzTouchableSprite::createWithSpriteFrameName("hand0.png"));
+        const Ptr<WzTouchableSprite> knife =
+            add(WzTouchableSprite::createWithSpriteFrameName("hand0.png"));
         knife->setPosition(START);
         Node* line = add(Node::create());
         OneWayDrag knifeDrag;
