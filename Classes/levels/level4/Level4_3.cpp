@@ -58,7 +58,11 @@ void Level4_3::onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) {
 void Level4_3::setBone(WzTool* tool, const std::string& rect) {
     beginStep(*this, tool, rect);
     playSound(sounds::CLINK);
-    if (!_pliers) return;
+    // Without their skeleton the bone is set at once.
+    if (!_pliers) {
+        finishStep(*this, tool);
+        return;
+    }
     showDisplay(_pliers, PLIERS_BONE, true);
     showIndicator(_pliers->getPosition() - Vec2(150, 150), Direction::Right);
 

@@ -3,7 +3,9 @@
 #include "Classes/levels/level3/Level3.h"
 #include "Classes/levels/level3/Level3_2.h"
 #include "Classes/levels/level4/Level4.h"
+#include "Classes/levels/level4/Level4_3.h"
 #include "Classes/levels/level4/Level4_4.h"
+#include "Classes/levels/steps/Handling.h"
 #include "Classes/scenes/MapScene.h"
 #include "engine/skeleton/Armature.h"
 #include "engine/ui/Widget.h"
@@ -49,6 +51,19 @@ protected:
         for (const char* button : {"btn_skip", "btn_yes", "btn_ok"}) tapWhenUsable(button);
     }
 
+    /// Carries the tool by its working end onto its target, and lets go.
+    void use(const CustomLevelLayer& level, const std::string& name) {
+        WzTool* tool = level.getToolByName(name);
+        ASSERT_TRUE(tool);
+        const Vec2 finger = steps::worldCenterOf(tool) + Vec2(0, 60);
+        press(steps::worldCenterOf(tool));
+        slideTo(finger);
+        slideTo(tool->getBoneRect(tool->getBoneName()).center() +
+                (finger - tool->getResponsePos()));
+        release();
+        ASSERT_EQ(tool->getBoneRectCount(), 0) << name << " has reached its target";
+    }
+
     void expectMapAfterTheLastSkip() {
         skipScene();
         wait(3);
@@ -86,6 +101,24 @@ TEST_F(MissingPartsTest, TheArmSurgeryGoesOnWithoutItsClothAndLamp) {
     EXPECT_FALSE(root->getCloth());
 
     for (int scene = 1; scene <= 3; ++scene) skipScene();
+    EXPECT_TRUE(waitForScene<Level4_4>());
+    expectMapAfterTheLastSkip();
+}
+
+TEST_F(MissingPartsTest, TheBoneIsSetWithoutThePliers) {
+    changeAsset("Levels/Level4/pliers/pliers.ExportJson", [](std::string text) {
+        return replaceAll(std::move(text), R"("name":"pliers")", R"("name":"elsewhere")");
+    });
+    add(CustomLevelLayer::getLevelLayer(3, 1));
+    ASSERT_TRUE(waitForScene<Level4>());
+    for (int scene = 1; scene <= 2; ++scene) skipScene();
+    const Level4_3* level = waitForScene<Level4_3>();
+    ASSERT_TRUE(level);
+
+    use(*level, "pliers");
+    EXPECT_EQ(level->getToolsDoneCount(), 1);
+    EXPECT_EQ(level->getCurrentTool(), level->getToolByName("device"));
+    skipScene();
     EXPECT_TRUE(waitForScene<Level4_4>());
     expectMapAfterTheLastSkip();
 }
