@@ -18,7 +18,12 @@ void CreamTube::start(WzTool* tool, Use use) {
     _tool = tool;
     _use = std::move(use);
     _tube = showSkeleton(_scene, "bb", _use.position);
-    if (!_tube) return;
+    // Without its skeleton the cream is on at once.
+    if (!_tube) {
+        if (_use.onSqueezedOut) _use.onSqueezedOut();
+        finishStep(_scene, tool);
+        return;
+    }
     _tube->setRotation(_use.turn);
     _tube->setScale(_use.scale);
     playThen(_tube, UNCAP, [this] { onCreamMovementEvent(); });

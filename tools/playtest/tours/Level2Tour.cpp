@@ -145,7 +145,8 @@ private:
 
         begin("bb");
         expectGone("tweezers_nose", "chip");
-        squeezeCream();
+        if (!_withPictures) ArmatureStore::remove("Levels/Level2/bb/bb.ExportJson");
+        putCreamOn();
         expectGone("nose_wound", "nose_wound");
 
         begin("ridge");
@@ -181,7 +182,8 @@ private:
         }
 
         begin("bb");
-        squeezeCream(true);
+        putCreamOn(true);
+        _tour.expect(sees("cream_smear.png"), "the cream lies on the stitches");
 
         _tour.step("buy the gauze");
         begin("binder");
@@ -251,6 +253,13 @@ private:
         _tour.expect(!handle, "it goes at the end of its way");
     }
 
+    /// Without the tube's skeleton the cream is on at once.
+    void putCreamOn(bool onTheFace = false) {
+        if (_withPictures) return squeezeCream(onTheFace);
+        _player.use("bb");
+        _tour.expect(!seeSkeleton("bb"), "no tube is shown");
+    }
+
     /// The hand shows a rub on the tube, and a tap there does nothing; the hand's stroke does.
     void squeezeCream(bool onTheFace = false) {
         _player.use("bb");
@@ -318,14 +327,15 @@ void playWithoutPictures(Tour& tour) {
     NoseSurgeon(tour, false).play();
     for (const std::string& error : tour.game().takeErrors()) {
         tour.expect(error.find("sprite frame") != std::string::npos ||
-                        error.find(R"(skeleton named "syringe")") != std::string::npos,
-                    "only pictures and the syringe are missed");
+                        error.find(R"(skeleton named "syringe")") != std::string::npos ||
+                        error.find(R"(skeleton named "bb")") != std::string::npos,
+                    "only pictures, the syringe and the cream tube are missed");
     }
 }
 
 const Listed withoutPictures(
     {.name = "level2-without-pictures",
-     .summary = "Nose surgery without the syringe and pictures that may be missed",
+     .summary = "Nose surgery without the syringe, the cream tube and pictures that may be missed",
      .script = playWithoutPictures});
 
 }  // namespace
