@@ -79,6 +79,7 @@ public:
         AnimationCache::get().remove("level4_X_Ray_Anim");
         use("xray");
         _tour.wait(3.5);
+        _tour.shot("no film");
         const WzTool* xray = LevelPlayer::scene()->getToolByName("xray");
         _tour.expect(!see("xray_screen") && !xray->isVisible(), "neither film nor tool is shown");
         _tour.expectEqual(xray->getBoneRectCount(), 0, "the x-ray's targets");
