@@ -5,6 +5,8 @@
 #include "Classes/levels/level4/Level4.h"
 #include "Classes/levels/level4/Level4_3.h"
 #include "Classes/levels/level4/Level4_4.h"
+#include "Classes/levels/level5/Level5.h"
+#include "Classes/levels/level5/Level5_4.h"
 #include "Classes/levels/steps/Handling.h"
 #include "Classes/scenes/MapScene.h"
 #include "engine/skeleton/Armature.h"
@@ -61,7 +63,6 @@ protected:
         slideTo(tool->getBoneRect(tool->getBoneName()).center() +
                 (finger - tool->getResponsePos()));
         release();
-        ASSERT_EQ(tool->getBoneRectCount(), 0) << name << " has reached its target";
     }
 
     void expectMapAfterTheLastSkip() {
@@ -116,10 +117,31 @@ TEST_F(MissingPartsTest, TheBoneIsSetWithoutThePliers) {
     ASSERT_TRUE(level);
 
     use(*level, "pliers");
+    EXPECT_EQ(level->getToolByName("pliers")->getBoneRectCount(), 0);
     EXPECT_EQ(level->getToolsDoneCount(), 1);
     EXPECT_EQ(level->getCurrentTool(), level->getToolByName("device"));
     skipScene();
     EXPECT_TRUE(waitForScene<Level4_4>());
+    expectMapAfterTheLastSkip();
+}
+
+/// The incision lies on the close-up, and goes with it: the tools that aim at it still work.
+TEST_F(MissingPartsTest, TheChestIsSewnAndPastedWithoutItsCloseUp) {
+    changeAsset("Levels/Level5/level5_4_body1.png", [](std::string) { return "no picture"; });
+    add(CustomLevelLayer::getLevelLayer(4, 1));
+    ASSERT_TRUE(waitForScene<Level5>());
+    for (int scene = 1; scene <= 3; ++scene) skipScene();
+    const Level5_4* level = waitForScene<Level5_4>();
+    ASSERT_TRUE(level);
+
+    for (int stitch = 1; stitch <= 4; ++stitch) {
+        use(*level, "stitches");
+        wait(0.6);
+    }
+    EXPECT_EQ(level->getToolsDoneCount(), 1);
+    use(*level, "paste");
+    wait(0.6);
+    EXPECT_EQ(level->getToolsDoneCount(), 2);
     expectMapAfterTheLastSkip();
 }
 
