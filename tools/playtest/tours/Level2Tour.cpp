@@ -265,6 +265,7 @@ private:
         _player.use("bb");
         _tour.waitUntil("the hand", [] { return sees("hand0.png"); });
         const Weak<Armature> tube = seeSkeleton("bb");
+        expectOffEachEye(*tube);
         if (onTheFace) expectClearOfTheEyes(*tube);
         const Gesture shown = watchHint(_tour, seePictures("hand0.png").front(), 1.5);
         _tour.expect(shown.isRub(), "the hand shows a rub");
@@ -285,6 +286,18 @@ private:
         _tour.shot("squeeze");
         _tour.rubUntil("an empty tube", from, to, [&] { return !tube; });
         _tour.release();
+    }
+
+    /// The face's one picture of both eyes has an eye at either end; the tube may stand between.
+    void expectOffEachEye(const Armature& tube) {
+        constexpr float EYE_SHARE = 0.35f;
+        const Rect body = tube.getDisplay("bb_2")->getWorldBox();
+        const Rect eyes = seeSkeleton("level2_Face")->getDisplay("eyes")->getWorldBox();
+        const float eyeWidth = eyes.size.width * EYE_SHARE;
+        const Rect left{eyes.origin, {eyeWidth, eyes.size.height}};
+        const Rect right{{eyes.maxX() - eyeWidth, eyes.minY()}, {eyeWidth, eyes.size.height}};
+        _tour.expect(!body.intersects(left) && !body.intersects(right),
+                     "the tube keeps off each eye");
     }
 
     /// The tube stands over the top of the cut, below the HUD and off both eyes.
