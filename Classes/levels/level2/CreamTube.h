@@ -11,6 +11,9 @@ namespace level2 {
 /// rubbing it.
 class CreamTube {
 public:
+    /// The turn that stands the tube upright: its skeleton leans it by 52 degrees.
+    static constexpr float UPRIGHT = -52;
+
     struct Use {
         Vec2 position;
         /// Added to the lean that the tube has of its own.

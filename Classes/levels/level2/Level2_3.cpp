@@ -15,9 +15,7 @@ constexpr float CLOSER = 1.3f;
 constexpr float INTRO_SECONDS = 0.3f;
 /// From this frame on the chip is out, and the tweezers go on by themselves.
 constexpr int CHIP_FREE_FRAME = 30;
-/// The cream tube stands upright over the crack, between the eyes; its skeleton leans it by 52
-/// degrees, over an eye.
-constexpr float CREAM_TURN = -52;
+/// The cream tube stands upright over the crack, between the eyes: leaning, it would cover an eye.
 constexpr float CREAM_SCALE = 0.85f;
 constexpr Vec2 CREAM_ABOVE_CRACK{-7, 9};
 
@@ -144,7 +142,7 @@ void Level2_3::spreadCream(WzTool* tool, const std::string& rect) {
         if (soreness) soreness->setOpacity(0);
     };
     _cream.start(tool, {.position = crack + CREAM_ABOVE_CRACK,
-                        .turn = CREAM_TURN,
+                        .turn = level2::CreamTube::UPRIGHT,
                         .scale = CREAM_SCALE,
                         .wound = crack,
                         .onRub = [soreness] { fadeBone(soreness, 2); },

@@ -15,8 +15,7 @@ constexpr int INFUSION_COUNT = 3;
 constexpr float INFUSION_PITCH = 80;
 constexpr float INFUSION_SECONDS = 0.5f;
 /// The cream tube stands upright on the top of the cut, between the eyes and the HUD, and a little
-/// smaller than under the magnifying glass. Its skeleton leans it by 52 degrees.
-constexpr float CREAM_TURN = -52;
+/// smaller than under the magnifying glass.
 constexpr float CREAM_SCALE = 0.75f;
 constexpr Vec2 CREAM_ABOVE_CUT{-6, 8};
 
@@ -85,7 +84,7 @@ void Level2_4::spreadCream(WzTool* tool, const std::string& rect) {
         if (_face) playThen(_face, "wake_up", [this] { _face->getAnimation().play("awake"); });
     };
     _cream.start(tool, {.position = cut.at(anchor::TOP) + CREAM_ABOVE_CUT,
-                        .turn = CREAM_TURN,
+                        .turn = level2::CreamTube::UPRIGHT,
                         .scale = CREAM_SCALE,
                         .wound = seam,
                         .onSqueezedOut = soothe});
