@@ -6,6 +6,8 @@
 #include "Classes/SavedData.h"
 #include "Classes/scenes/AlbumScene.h"
 #include "Classes/scenes/StoryScene.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "tools/playtest/core/Runner.h"
 
@@ -62,6 +64,26 @@ void leaveSoundOn(Tour& tour) {
     Monkey(tour).reachMap();
 }
 
+/// A tour that has taken a picture away: the game says so every second, also once the monkey has
+/// taken over. Later, it may say something else.
+Script losePicture(const char* later) {
+    return [later](Tour& tour) {
+        tour.game().tolerateErrors();
+        tour.game().afterStep = [later] {
+            if (Clock::steps() % 60 == 0) logError("Cannot find the sprite frame gone.png");
+            if (later && Clock::seconds() > 10) logError("%s", later);
+        };
+        tour.launch();
+        tour.wait(2);
+    };
+}
+
+std::string outputFrom(const TourDefinition& tour) {
+    testing::internal::CaptureStdout();
+    releaseMonkey({.frame = SMALL_FRAME, .seed = 3}, {&tour}, 0.5);
+    return testing::internal::GetCapturedStdout();
+}
+
 void buryScene(Tour& tour) {
     Director::get().pushScene(StoryScene::createScene(0));
     Monkey(tour).reachMap();
@@ -92,4 +114,27 @@ TEST(Monkey, ASeedRepeatsItsRunExactly) {
     ASSERT_THAT(first, HasSubstr("2 passed, 0 failed"));
     EXPECT_EQ(outputOf(7), first);
     EXPECT_NE(fingerprintIn(outputOf(8)), fingerprintIn(first));
+}
+
+TEST(Monkey, OverlooksTheErrorLinesThatTheTourItTakesOverFromProvokedAndNoOthers) {
+    EXPECT_THAT(outputFrom({.name = "lost", .script = losePicture(nullptr)}),
+                HasSubstr("2 passed, 0 failed"));
+    const std::string output =
+        outputFrom({.name = "lost", .script = losePicture("the drink is gone")});
+    EXPECT_THAT(output, HasSubstr("error line: the drink is gone"));
+    EXPECT_THAT(output, HasSubstr("1 passed, 1 failed"));
+}
+
+TEST(Monkey, SkipsADeadEndWhenToldThatTheGameWasBrokenOnPurpose) {
+    EXPECT_EQ(failureOf([](Tour& tour) {
+                  startLevel(tour, NOSE_SURGERY);
+                  const Weak<CustomLevelLayer> scene = LevelPlayer::scene();
+                  scene->getToolByName("syringe")->setVisible(false);
+                  Monkey monkey(tour);
+                  monkey.skipDeadEnds();
+                  monkey.completeTreatment();
+                  tour.expect(!scene || scene->hasHandedOver(), "the scene has been left");
+                  tour.expect(!scene || !scene->isGameFinish(), "the scene was skipped");
+              }),
+              "");
 }

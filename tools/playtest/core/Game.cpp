@@ -32,9 +32,14 @@ Game::Game(const Options& options, const std::string& dataFolder) {
 
     setLogSink([this](LogLevel level, const std::string& line) {
         if (!_overlooked.empty() && line.find(_overlooked) != std::string::npos) return;
-        if (level == LogLevel::Error) _errors.push_back(line);
-        else if (showsDebugLines())
-            std::fprintf(stderr, "%8.2f  %s\n", Clock::seconds(), line.c_str());
+        if (level != LogLevel::Error) {
+            if (showsDebugLines())
+                std::fprintf(stderr, "%8.2f  %s\n", Clock::seconds(), line.c_str());
+            return;
+        }
+        if (_overlookedLines.contains(line)) return;
+        if (_toleratesErrors) _toleratedErrors.insert(line);
+        _errors.push_back(line);
     });
     Audio::get().setObserver([this](const std::string& path) {
         sounds.push_back(path);

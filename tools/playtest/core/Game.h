@@ -46,8 +46,12 @@ public:
     void tolerateErrors() { _toleratesErrors = _hasToleratedErrors = true; }
     std::vector<std::string> takeErrors();
     bool hasToleratedErrors() const { return _hasToleratedErrors; }
+    /// Each different error line that came while they were tolerated.
+    const std::set<std::string>& toleratedErrors() const { return _toleratedErrors; }
     /// From now on, error lines that hold this text fail nothing.
     void overlookErrorsAbout(std::string text) { _overlooked = std::move(text); }
+    /// From now on, this very error line fails nothing.
+    void overlookError(std::string line) { _overlookedLines.insert(std::move(line)); }
 
     engine::OffscreenView& view() { return *_view; }
     ScriptedPlatform& platform() { return _platform; }
@@ -68,7 +72,9 @@ private:
     std::vector<std::string> _errors;
     bool _toleratesErrors = false;
     bool _hasToleratedErrors = false;
+    std::set<std::string> _toleratedErrors;
     std::string _overlooked;
+    std::set<std::string> _overlookedLines;
     uint64_t _soundStep = UINT64_MAX;
     std::set<std::string> _startedThisStep;
 };

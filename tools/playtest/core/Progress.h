@@ -33,6 +33,9 @@ struct Progress {
     // Of a run that has come to its end
     uint64_t clockSteps = 0;
     bool provokesErrors = false;
+    /// The first of the different error lines that it provoked on purpose.
+    std::array<Text<256>, 16> provokedErrors;
+    size_t provokedErrorCount = 0;
 };
 
 }  // namespace playtest

@@ -99,6 +99,10 @@ void Tour::finish() {
     expect(!_interruptAt || _wasInterrupted, "the run repeats exactly, so that it is interrupted");
     _progress.clockSteps = Clock::steps();
     _progress.provokesErrors = _game.hasToleratedErrors();
+    for (const std::string& line : _game.toleratedErrors()) {
+        if (_progress.provokedErrorCount == _progress.provokedErrors.size()) break;
+        _progress.provokedErrors[_progress.provokedErrorCount++] = line;
+    }
     _game.quit();
     _game.checkLog();
 }

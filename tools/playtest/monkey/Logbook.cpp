@@ -36,6 +36,7 @@ void Logbook::print(double minutes) const {
         std::printf("  %-16s %5d wild moves %3d completed ", name.c_str(), place.wildMoves,
                     place.completions);
         for (const std::string& step : place.steps) std::printf(" %s", step.c_str());
+        if (place.skips > 0) std::printf("; %d skipped at a dead end", place.skips);
         std::printf("\n");
         wildMoves += place.wildMoves;
         completions += place.completions;

@@ -14,6 +14,8 @@ public:
     void noteWildMove();
     /// A treatment scene was played to its end, after wild moves, without a skip.
     void noteCompletion(const std::string& place) { ++_places[place].completions; }
+    /// A treatment scene that correct moves could not finish was skipped.
+    void noteSkip(const std::string& place) { ++_places[place].skips; }
     void noteWayToMap() { ++_waysToMap; }
 
     /// A line for each scene, and one with the sums and the run's fingerprint.
@@ -23,6 +25,7 @@ private:
     struct Place {
         int wildMoves = 0;
         int completions = 0;
+        int skips = 0;
         std::set<std::string> steps;
     };
 

@@ -112,11 +112,22 @@ void Monkey::completeTreatment() {
     if (!glance.treatment || Director::get().isInTransition()) return;
     const Weak<CustomLevelLayer> scene = glance.treatment;
     const std::string name = glance.placeName();
-    persevere(
-        "the end of " + name, [&scene] { return !scene || scene->hasHandedOver(); },
-        &Pupil::moveInTreatment);
+    const std::string goal = "the end of " + name;
+    const Hand::Condition isOver = [&scene] { return !scene || scene->hasHandedOver(); };
+    if (_skipsDeadEnds && !tryToReach(goal, isOver, &Pupil::moveInTreatment)) {
+        skip(isOver);
+        return _logbook.noteSkip(name);
+    }
+    persevere(goal, isOver, &Pupil::moveInTreatment);
     _tour.expect(!scene || scene->isGameFinish(), "the scene was not skipped");
     _logbook.noteCompletion(name);
+}
+
+void Monkey::skip(const Hand::Condition& isOver) {
+    begin("skip");
+    _tour.release();
+    for (const char* button : {"btn_skip", "btn_yes", "btn_ok"}) _tour.tapButton(button);
+    persevere("the end of the skip", isOver, &Pupil::moveInTreatment);
 }
 
 void Monkey::reachMap() {
@@ -127,17 +138,22 @@ void Monkey::reachMap() {
 
 void Monkey::persevere(const std::string& goal, const Hand::Condition& isReached,
                        void (Pupil::*move)()) {
+    if (tryToReach(goal, isReached, move)) return;
+    const Glance glance;
+    throw Failure{format("correct moves don't lead to %s; stuck in %s %s", goal.c_str(),
+                         glance.placeName().c_str(), glance.stepName().c_str())};
+}
+
+bool Monkey::tryToReach(const std::string& goal, const Hand::Condition& isReached,
+                        void (Pupil::*move)()) {
     begin("to " + goal);
     const double deadline = Clock::seconds() + PATIENCE;
     while (!isReached()) {
-        if (Clock::seconds() > deadline) {
-            const Glance glance;
-            throw Failure{format("correct moves don't lead to %s; stuck in %s %s", goal.c_str(),
-                                 glance.placeName().c_str(), glance.stepName().c_str())};
-        }
+        if (Clock::seconds() > deadline) return false;
         (_pupil.*move)();
         relaunchIfEnded();
     }
+    return true;
 }
 
 int releaseMonkey(const Options& options, const std::vector<const TourDefinition*>& tours,
@@ -159,11 +175,17 @@ int releaseMonkey(const Options& options, const std::vector<const TourDefinition
         runner.run("monkey", label + " --from " + from->name, [&](Tour& tour) {
             playUntil(tour, from->script, dice.roll(1, static_cast<int>(whole.clockSteps)));
             if (whole.provokesErrors) {
-                // It has damaged a saved file, which the monkey will come upon too.
+                // It has damaged a saved file or taken a picture away, which the monkey will come
+                // upon too.
                 tour.game().takeErrors();
                 tour.game().overlookErrorsAbout(Files::getWritablePath());
+                for (size_t i = 0; i < whole.provokedErrorCount; ++i) {
+                    tour.game().overlookError(whole.provokedErrors[i].get());
+                }
             }
-            Monkey(tour).play(minutes);
+            Monkey monkey(tour);
+            if (whole.provokesErrors) monkey.skipDeadEnds();
+            monkey.play(minutes);
         });
     }
     return runner.conclude();

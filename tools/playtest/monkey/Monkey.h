@@ -28,6 +28,9 @@ public:
     /// These two fail when correct moves don't get there.
     void completeTreatment();
     void reachMap();
+    /// For after a tour that has taken pictures away: a treatment that correct moves don't finish
+    /// is skipped, for what is missing may be what a child would have to see.
+    void skipDeadEnds() { _skipsDeadEnds = true; }
 
 private:
     struct Distracted {};
@@ -39,6 +42,10 @@ private:
     void behaveForAWhile();
     void persevere(const std::string& goal, const Hand::Condition& isReached,
                    void (Pupil::*move)());
+    /// Whether correct moves get there in time.
+    bool tryToReach(const std::string& goal, const Hand::Condition& isReached,
+                    void (Pupil::*move)());
+    void skip(const Hand::Condition& isOver);
 
     Tour& _tour;
     Dice _dice;
@@ -49,6 +56,7 @@ private:
     Logbook _logbook;
     /// The time at which it drops a correct move, wherever the finger is.
     std::optional<double> _distractedAt;
+    bool _skipsDeadEnds = false;
 };
 
 /// `playtest monkey`: one run from some moment of each of the tours, or from the launch when there
