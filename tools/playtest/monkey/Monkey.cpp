@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 #include "tools/playtest/core/Runner.h"
+#include "tools/playtest/tours/LevelPlayer.h"
 
 namespace playtest {
 namespace {
@@ -126,7 +127,7 @@ void Monkey::completeTreatment() {
 void Monkey::skip(const Hand::Condition& isOver) {
     begin("skip");
     _tour.release();
-    for (const char* button : {"btn_skip", "btn_yes", "btn_ok"}) _tour.tapButton(button);
+    LevelPlayer(_tour).skipScene();
     persevere("the end of the skip", isOver, &Pupil::moveInTreatment);
 }
 

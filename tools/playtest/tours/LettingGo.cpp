@@ -103,7 +103,7 @@ void letToolsGo(Tour& tour) {
     LevelPlayer player(tour);
     player.waitForScene(0);
     tour.step("skip to the second scene");
-    for (const char* button : {"btn_skip", "btn_yes", "btn_ok"}) tour.tapButton(button);
+    player.skipScene();
     player.waitForScene(1);
     player.use("magnifyingglass");
 

@@ -300,7 +300,7 @@ void flingCuff(Tour& tour, LevelPlayer& player) {
 
 void skipScene(Tour& tour) {
     tour.release();
-    for (const char* button : {"btn_skip", "btn_yes", "btn_ok"}) tour.tapButton(button);
+    LevelPlayer(tour).skipScene();
 }
 
 /// The next patient needs the whole treatment, wherever the last was left.

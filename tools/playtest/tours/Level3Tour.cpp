@@ -250,7 +250,7 @@ void skipThePreparation(Tour& tour) {
     startLevel(tour, LEVEL_INDEX, 0);
     LevelPlayer player(tour);
     tour.step("skip");
-    for (const char* button : {"btn_skip", "btn_yes", "btn_ok"}) tour.tapButton(button);
+    player.skipScene();
     player.waitForScene(1);
     tour.expect(body()->getDisplay(Level3::PATCH)->getOpacity() == 255, "the arm is clean");
 
