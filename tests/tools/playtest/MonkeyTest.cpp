@@ -7,6 +7,7 @@
 #include "Classes/scenes/AlbumScene.h"
 #include "Classes/scenes/StoryScene.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "tools/playtest/core/Runner.h"
@@ -64,13 +65,17 @@ void leaveSoundOn(Tour& tour) {
     Monkey(tour).reachMap();
 }
 
-/// A tour that has taken a picture away: the game says so every second, also once the monkey has
+/// A tour that has taken pictures away: the game says so every second, also once the monkey has
 /// taken over. Later, it may say something else.
-Script losePicture(const char* later) {
-    return [later](Tour& tour) {
+Script losePictures(std::vector<std::string> frames, const char* later) {
+    return [frames = std::move(frames), later](Tour& tour) {
         tour.game().tolerateErrors();
-        tour.game().afterStep = [later] {
-            if (Clock::steps() % 60 == 0) logError("Cannot find the sprite frame gone.png");
+        tour.game().afterStep = [&frames, later] {
+            if (Clock::steps() % 60 == 0) {
+                for (const std::string& frame : frames) {
+                    logError("Cannot find the sprite frame %s", frame.c_str());
+                }
+            }
             if (later && Clock::seconds() > 10) logError("%s", later);
         };
         tour.launch();
@@ -117,12 +122,27 @@ TEST(Monkey, ASeedRepeatsItsRunExactly) {
 }
 
 TEST(Monkey, OverlooksTheErrorLinesThatTheTourItTakesOverFromProvokedAndNoOthers) {
-    EXPECT_THAT(outputFrom({.name = "lost", .script = losePicture(nullptr)}),
-                HasSubstr("2 passed, 0 failed"));
+    // Many pictures, and one with a long name: each line reaches the monkey whole.
+    std::vector<std::string> many;
+    for (int i = 0; i < 40; ++i) many.push_back(format("sheet/%02d.png", i));
+    many.push_back("Levels/" + std::string(400, 'x') + ".png");
+    for (const auto& frames : {std::vector<std::string>{"gone.png"}, many}) {
+        EXPECT_THAT(outputFrom({.name = "lost", .script = losePictures(frames, nullptr)}),
+                    HasSubstr("2 passed, 0 failed"));
+    }
     const std::string output =
-        outputFrom({.name = "lost", .script = losePicture("the drink is gone")});
+        outputFrom({.name = "lost", .script = losePictures({"gone.png"}, "the drink is gone")});
     EXPECT_THAT(output, HasSubstr("error line: the drink is gone"));
     EXPECT_THAT(output, HasSubstr("1 passed, 1 failed"));
+}
+
+TEST(Monkey, ATourFailsLoudlyWhenItProvokesMoreErrorLinesThanItsRecordHolds) {
+    const std::string huge(8 * 1024, 'x');
+    EXPECT_THAT(failureOf([&huge](Tour& tour) {
+                    tour.game().tolerateErrors();
+                    for (int i = 0; i < 10; ++i) logError("%d %s", i, huge.c_str());
+                }),
+                HasSubstr("the error lines that the tour provoked fit whole into its record"));
 }
 
 TEST(Monkey, SkipsADeadEndWhenToldThatTheGameWasBrokenOnPurpose) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace playtest {
 
@@ -19,6 +21,32 @@ struct Progress {
         std::array<char, SIZE> _bytes{};
     };
 
+    /// Whole lines, one after another, each ending in a zero byte.
+    template <size_t SIZE>
+    class Lines {
+    public:
+        /// False, and nothing kept, when the line does not fit whole.
+        bool add(std::string_view line) {
+            if (line.find('\0') != std::string_view::npos || line.size() >= SIZE - _used) {
+                return false;
+            }
+            _bytes[_used + line.copy(_bytes.data() + _used, line.size())] = 0;
+            _used += line.size() + 1;
+            return true;
+        }
+        std::vector<std::string> get() const {
+            std::vector<std::string> lines;
+            for (size_t at = 0; at < _used; at += lines.back().size() + 1) {
+                lines.emplace_back(_bytes.data() + at);
+            }
+            return lines;
+        }
+
+    private:
+        std::array<char, SIZE> _bytes{};
+        size_t _used = 0;
+    };
+
     /// The middle of an interruptible step.
     struct Moment {
         Text<96> step;
@@ -33,9 +61,8 @@ struct Progress {
     // Of a run that has come to its end
     uint64_t clockSteps = 0;
     bool provokesErrors = false;
-    /// The first of the different error lines that it provoked on purpose.
-    std::array<Text<256>, 16> provokedErrors;
-    size_t provokedErrorCount = 0;
+    /// The different error lines that it provoked on purpose.
+    Lines<64 * 1024> provokedErrors;
 };
 
 }  // namespace playtest

@@ -99,9 +99,11 @@ void Tour::finish() {
     expect(!_interruptAt || _wasInterrupted, "the run repeats exactly, so that it is interrupted");
     _progress.clockSteps = Clock::steps();
     _progress.provokesErrors = _game.hasToleratedErrors();
+    // A monkey that takes over overlooks just these lines, so each must reach it whole.
     for (const std::string& line : _game.toleratedErrors()) {
-        if (_progress.provokedErrorCount == _progress.provokedErrors.size()) break;
-        _progress.provokedErrors[_progress.provokedErrorCount++] = line;
+        expect(_progress.provokedErrors.add(line),
+               "the error lines that the tour provoked fit whole into its record, up to \"" +
+                   line.substr(0, 80) + '"');
     }
     _game.quit();
     _game.checkLog();

@@ -180,8 +180,8 @@ int releaseMonkey(const Options& options, const std::vector<const TourDefinition
                 // upon too.
                 tour.game().takeErrors();
                 tour.game().overlookErrorsAbout(Files::getWritablePath());
-                for (size_t i = 0; i < whole.provokedErrorCount; ++i) {
-                    tour.game().overlookError(whole.provokedErrors[i].get());
+                for (std::string& line : whole.provokedErrors.get()) {
+                    tour.game().overlookError(std::move(line));
                 }
             }
             Monkey monkey(tour);
