@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "tools/playtest/core/Runner.h"
+#include "tools/playtest/tours/Home.h"
 
 using namespace playtest;
 using testing::HasSubstr;
@@ -143,6 +144,24 @@ TEST(Monkey, ATourFailsLoudlyWhenItProvokesMoreErrorLinesThanItsRecordHolds) {
                     for (int i = 0; i < 10; ++i) logError("%d %s", i, huge.c_str());
                 }),
                 HasSubstr("the error lines that the tour provoked fit whole into its record"));
+}
+
+TEST(Monkey, ChoosesAmongTheLevelsThatTheMapShowsWhateverWasSaved) {
+    for (const int saved : {-7, 1000}) {
+        for (const uint32_t seed : {1, 2, 3, 4, 5}) {
+            EXPECT_EQ(failureOf([saved, seed](Tour& tour) {
+                          setEncIntDefault(saved::UNLOCKED_LEVEL, saved);
+                          startAtMap(tour);
+                          Dice dice(seed);
+                          Pupil pupil(tour, dice);
+                          const double deadline = Clock::seconds() + 60;
+                          while (!see<StoryScene>() && Clock::seconds() < deadline) pupil.moveOn();
+                          tour.expect(see<StoryScene>() != nullptr, "a level was chosen");
+                      }),
+                      "")
+                << "saved level " << saved << ", seed " << seed;
+        }
+    }
 }
 
 TEST(Monkey, SkipsADeadEndWhenToldThatTheGameWasBrokenOnPurpose) {

@@ -94,7 +94,9 @@ void Pupil::leavePlace(const Glance& glance) {
 
 void Pupil::chooseOnMap(const Glance& glance) {
     if (_dice.chance(0.15f)) return tapOrWait(glance.control({"gem_add"}));
-    const int unlocked = saved::getInt(saved::UNLOCKED_LEVEL);
+    // Like a child, it goes by the buttons that the map shows, and not by what was saved.
+    const int unlocked = lastOpenLevel();
+    if (unlocked < 0) return _tour.wait(MOMENT);
     const int level = std::min(_dice.roll(0, CustomLevelLayer::LEVEL_COUNT - 1), unlocked + 1);
     if (level > unlocked) topUp(POCKET_GEMS, POCKET_COINS);
     bringIntoView(_tour, level);

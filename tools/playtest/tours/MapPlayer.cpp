@@ -13,6 +13,15 @@ Node* levelButton(int level) {
     return see(format("level_%d", level + 1));
 }
 
+int lastOpenLevel() {
+    int last = -1;
+    // An open level's button carries its level, a locked one another tag.
+    for (int level = 0; const Node* button = levelButton(level); ++level) {
+        if (button->getTag() == level) last = level;
+    }
+    return last;
+}
+
 void bringIntoView(Tour& tour, int level) {
     constexpr int MOST_DRAGS = 8;
     constexpr float LONGEST_DRAG = 400, NEAR_ENOUGH = 40;

@@ -10,6 +10,8 @@ namespace playtest {
 class Tour;
 
 engine::Node* levelButton(int level);
+/// The last level that the map shows open, whatever the saved data says; -1 while it shows none.
+int lastOpenLevel();
 /// Drags the map until the level's button is clear of the screen's edges.
 void bringIntoView(Tour& tour, int level);
 /// Taps the level's button, and waits until the car has got there and the story begins.
