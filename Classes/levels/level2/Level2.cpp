@@ -126,9 +126,12 @@ void Level2::skip() {
 }
 
 void Level2::goTo2_2() {
-    _body->setVisible(false);
-    // A skip may have come in the middle of the injection, and the patient is seen again.
-    _body->getAnimation().play("relieved");
+    // Without its patient the scene stopped building, but its HUD still skips.
+    if (_body) {
+        _body->setVisible(false);
+        // A skip may have come in the middle of the injection, and the patient is seen again.
+        _body->getAnimation().play("relieved");
+    }
     for (Sprite* marker : {_cloth.get(), _light.get()}) {
         if (marker) marker->removeFromParent();
     }
@@ -142,7 +145,7 @@ void Level2::allGameEnd(const Value&) {
 
 void Level2::backToMapScene() {
     sendExitEvent();
-    _body->setVisible(true);
+    if (_body) _body->setVisible(true);
     runAfter(SECONDS_BEFORE_ENDING, [this] {
         if (IsAllGameFinished) return celebrate();
         runAfter(SECONDS_WITHOUT_CELEBRATION, [this] { leaveForMap(); });
@@ -151,5 +154,7 @@ void Level2::backToMapScene() {
 
 void Level2::celebrate() {
     steps::celebrate(*this, _body, "smile");
+    // The map comes back when the smile ends, and without a patient after the usual wait.
+    if (!_body) return runAfter(SECONDS_WITHOUT_CELEBRATION, [this] { leaveForMap(); });
     _body->getAnimation().setCompleteHandler([this] { leaveForMap(); });
 }

@@ -1,5 +1,7 @@
 #include <sstream>
 
+#include "Classes/levels/level2/Level2.h"
+#include "Classes/levels/level2/Level2_4.h"
 #include "Classes/levels/level3/Level3.h"
 #include "Classes/levels/level3/Level3_2.h"
 #include "Classes/levels/level4/Level4.h"
@@ -72,6 +74,18 @@ protected:
         takeErrors();  // The skeletons' and tables' own complaints about what is missing.
     }
 };
+
+/// The first scene stops building without its patient, but its HUD still answers.
+TEST_F(MissingPartsTest, TheNoseSurgeryIsSkippedToTheMapWithoutItsPatient) {
+    changeAsset("Levels/Level2/level2_Body_1/level2_Body_1.ExportJson", [](std::string text) {
+        return replaceAll(std::move(text), R"("name":"level2_Body_1")", R"("name":"elsewhere")");
+    });
+    add(CustomLevelLayer::getLevelLayer(1, 1));
+    ASSERT_TRUE(waitForScene<Level2>());
+    for (int scene = 1; scene <= 3; ++scene) skipScene();
+    EXPECT_TRUE(waitForScene<Level2_4>());
+    expectMapAfterTheLastSkip();
+}
 
 TEST_F(MissingPartsTest, TheInjectionGoesOnWithoutThePatchOnTheArm) {
     changeAsset("Levels/Level3/level3_Body_1/level3_Body_1.ExportJson", [](std::string text) {
