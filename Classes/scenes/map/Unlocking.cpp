@@ -30,8 +30,8 @@ constexpr float BUBBLE_SCALE = 1.2f, SWOLLEN_BUBBLE_SCALE = 1.5f;
 constexpr float PULSE_SECONDS = 1.5f;
 
 constexpr char TIPS_ARROW[] = "tips_arrow";
-/// Beside the padlock, with the card hanging below it.
-constexpr Vec2 ARROW_ON_THE_LEFT{-100, -55}, ARROW_ON_THE_RIGHT{150, -55};
+/// Beside the bubble, above its padlock and the card that hangs below it.
+constexpr Vec2 ARROW_ON_THE_LEFT{-100, 100}, ARROW_ON_THE_RIGHT{150, 100};
 constexpr Vec2 ARROW_BOB{30, 0};
 
 constexpr int BANNER_Z = 5, FIREWORKS_Z = 6;

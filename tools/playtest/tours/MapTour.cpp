@@ -31,17 +31,40 @@ Armature* skeleton(const std::string& name) {
 
 /// The first locked level's card, also at its largest, is either wholly below the balances or
 /// wholly out of view.
-void expectCardClearOfTheBar(Tour& tour) {
+/// What a part of the bubble covers when the bubble's pulse has swollen it the most.
+Rect swollenBox(const Node* part) {
     constexpr float LARGEST = 1.5f;
+    const Node* bubble = part->getParent();
+    const Vec2 root = bubble->getParent()->convertToWorldSpace(bubble->getPosition());
+    const Rect box = part->getWorldBox();
+    const float growth = LARGEST / bubble->getScale();
+    return {root + (box.origin - root) * growth, box.size * growth};
+}
+
+void expectCardClearOfTheBar(Tour& tour) {
     const Node* card = see("box_abs");
     tour.expect(card, "there is a card");
-    const Node* bubble = card->getParent();
-    const Vec2 root = bubble->getParent()->convertToWorldSpace(bubble->getPosition());
     const Rect box = card->getWorldBox();
-    const float largestTop = root.y + (box.maxY() - root.y) * LARGEST / bubble->getScale();
     const float barBottom = see("gem_add")->getWorldBox().minY();
-    tour.expect(largestTop <= barBottom || box.minY() >= barBottom,
+    tour.expect(swollenBox(card).maxY() <= barBottom || box.minY() >= barBottom,
                 "the card stays clear of the balances");
+}
+
+/// The arrow that invites to buy stands 100 above the bubble's foot, and all the way along its bob
+/// it covers neither the padlock nor the card.
+void expectTipsArrowBesideTheBubble(Tour& tour) {
+    constexpr float RAISE = 100, BOB = 30;
+    const Node* arrow = see("tips_arrow");
+    tour.expect(arrow, "an arrow invites to buy");
+    const Node* bubble = see("btn_unlock")->getParent();
+    tour.expectEqual(arrow->getPosition().y - bubble->getPosition().y, RAISE,
+                     "the arrow's height above the bubble");
+    const Rect shown = arrow->getWorldBox();
+    const Rect reach{shown.origin - Vec2(BOB, 0), {shown.size.width + 2 * BOB, shown.size.height}};
+    for (const char* part : {"btn_unlock", "box_abs", "pic", "title"}) {
+        tour.expect(!reach.intersects(swollenBox(see(part))),
+                    format("the arrow stays clear of the bubble's \"%s\"", part));
+    }
 }
 
 void expectBalances(Tour& tour, int gems, int coins) {
@@ -188,7 +211,7 @@ void exchangeAndUnlock(Tour& tour) {
     tour.wait(0.25);
     tour.shot("the coin flies");
     expectBalances(tour, 5, 100);
-    tour.expect(see("tips_arrow"), "an arrow invites to buy");
+    expectTipsArrowBesideTheBubble(tour);
 
     tour.step("the celebration");
     pressLockBubble(tour, 1);
@@ -224,6 +247,7 @@ void unlockTheRest(Tour& tour) {
         tour.step(format("unlock level %d", level + 1));
         tour.expectEqual(see<ImageView>("pic")->getPictureName(), format("pic_%d.png", level + 1),
                          "the bubble's picture");
+        expectTipsArrowBesideTheBubble(tour);
         const bool isArrowLeft = middleOf(see("tips_arrow")).x < middleOf(see("pic")).x;
         tour.expectEqual(isArrowLeft, level % 2 == 1, "whether the arrow is on the left");
         unlockLevel(tour, level);
