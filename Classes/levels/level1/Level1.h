@@ -40,6 +40,7 @@ private:
     // The cuff (Level1Cuff.cpp)
     void initCuff();
     void showFirstMove();
+    Vec2 upperArm() const;
     void changeBigAnimation();
     void changeSmallAnimation(SpaTool* tool, bool keep);
     void zoom(float scale, Vec2 backgroundOffset, Vec2 bodyOffset);

@@ -10,6 +10,8 @@ namespace {
 
 constexpr char CUFF[] = "sphygmomanometer";
 constexpr char AIR[] = "air0";
+/// The arm that the close-up shows.
+constexpr char UPPER_ARM[] = "upper_arm_r";
 enum CuffMovement { SWELL = 0, MEASURE = 1, SQUEEZE = 2 };
 
 constexpr Vec2 ARROW_PLACE{350, 750};
@@ -62,16 +64,25 @@ void Level1::initCuff() {
 }
 
 /// This is the first thing that a child is asked to do, and a pulse does not say "drag": a hand
-/// carries a small cuff, over and over, to where the arm lies once the cuff is picked up.
+/// carries a small cuff, over and over, onto the arm as it lies now. Once the cuff is picked up the
+/// view comes close to that arm, and the arrow there shows the band.
 void Level1::showFirstMove() {
     const Vec2 home = steps::worldCenterOf(_cuff);
     Sprite* ghost = steps::makePicture(frame(format("first_move_%d", _model)), home);
     if (!ghost) return;
     ghost->setOpacity(0);
-    ghost->runAction(act::forever(act::sequence(
-        act::fadeIn(0.3f), act::delay(0.3f), act::moveTo(1.1f, _cuffArea.center() + ARROW_TO_BAND),
-        act::delay(0.5f), act::fadeOut(0.3f), act::moveTo(0.5f, home))));
+    ghost->runAction(act::forever(act::sequence(act::fadeIn(0.3f), act::delay(0.3f),
+                                                act::moveTo(1.1f, upperArm()), act::delay(0.5f),
+                                                act::fadeOut(0.3f), act::moveTo(0.5f, home))));
     getIndicatorLayer()->addChild(ghost);
+}
+
+/// Where the cuff goes on the patient before the view comes close. Without the arm's picture it is
+/// the point that the zoom brings to the band.
+Vec2 Level1::upperArm() const {
+    if (const Sprite* arm = _body->getDisplay(UPPER_ARM)) return steps::worldCenterOf(arm);
+    const Vec2 band = _cuffArea.center() + ARROW_TO_BAND;
+    return inWorld(BODY_PLACE) + (band - inWorld(BODY_PLACE + BODY_SHIFT)) / ZOOM;
 }
 
 /// What waits for the zoom; a new zoom stops it.

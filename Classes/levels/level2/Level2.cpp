@@ -71,6 +71,14 @@ void Level2::onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) {
     else if (name == "light") switchOnLamp(tool, rect);
 }
 
+void Level2::onToolDown(WzTool* tool, Vec2 point) {
+    CustomLevelLayer::onToolDown(tool, point);
+    if (tool->getName() != "icepack") return;
+    for (const auto& [name, rect] : tool->getRects()) {
+        showRubbingHint(*this, _body->getDisplay(name), rect);
+    }
+}
+
 void Level2::onToolMoveInRect(WzTool* tool, const std::string& rect, Vec2) {
     if (tool->getName() == "icepack") coolSwelling(tool, rect);
 }

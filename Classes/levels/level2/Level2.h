@@ -24,6 +24,7 @@ public:
     int getToolsNumber() const override { return 5; }
     int getSceneIndex() const override { return 0; }
 
+    void onToolDown(WzTool* tool, Vec2 point) override;
     void onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) override;
     void onToolMoveInRect(WzTool* tool, const std::string& rect, Vec2) override;
     void skip() override;

@@ -110,6 +110,12 @@ void Level4::onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) {
     else if (name == "light") switchOnLamp(tool, rect);
 }
 
+void Level4::onToolDown(WzTool* tool, Vec2 point) {
+    CustomLevelLayer::onToolDown(tool, point);
+    if (tool->getName() != "cotton") return;
+    for (const auto& [name, rect] : tool->getRects()) showRubbingHint(*this, _blood, rect);
+}
+
 void Level4::onToolMoveInRect(WzTool* tool, const std::string& rect, Vec2) {
     if (tool->getName() == "cotton") rub(*this, tool, rect, {.surface = _blood, .opacityStep = -2});
 }

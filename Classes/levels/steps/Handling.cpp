@@ -76,11 +76,11 @@ Sprite* showPicture(CustomLevelLayer& scene, const std::string& frame, Vec2 posi
     return picture;
 }
 
-Sprite* showRubbingHand(CustomLevelLayer& scene, Vec2 position) {
+Sprite* showRubbingHand(CustomLevelLayer& scene, Vec2 position, Among among) {
     // Strokes to and fro, farther than a finger is wide, without lifting: a tap starts nothing.
     constexpr Vec2 HALF_STROKE{32, 0};
     constexpr float HALF_STROKE_SECONDS = 0.3f;
-    Sprite* hand = showPicture(scene, "hand0.png", position);
+    Sprite* hand = makePicture("hand0.png", position);
     if (!hand) return nullptr;
     const auto stroke = [](Vec2 way, float seconds) {
         return act::moveBy(seconds, way).eased(Ease::SineInOut);
@@ -88,7 +88,13 @@ Sprite* showRubbingHand(CustomLevelLayer& scene, Vec2 position) {
     hand->runAction(act::forever(act::sequence(stroke(HALF_STROKE, HALF_STROKE_SECONDS),
                                                stroke(HALF_STROKE * -2, 2 * HALF_STROKE_SECONDS),
                                                stroke(HALF_STROKE, HALF_STROKE_SECONDS))));
+    if (among == Among::Hints) scene.getIndicatorLayer()->addChild(hand);
+    else scene.add2ToolsLayer(hand, IN_USE_Z);
     return hand;
+}
+
+void showRubbingHint(CustomLevelLayer& scene, const Node* surface, const Rect& target) {
+    showRubbingHand(scene, surface ? worldCenterOf(surface) : target.center(), Among::Hints);
 }
 
 void showParticles(CustomLevelLayer& scene, const std::string& file, Vec2 position) {

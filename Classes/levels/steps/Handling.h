@@ -37,8 +37,14 @@ Sprite* makePicture(const std::string& frame, Vec2 position, Vec2 anchorPoint = 
 /// The same, in the tools layer.
 Sprite* showPicture(CustomLevelLayer& scene, const std::string& frame, Vec2 position,
                     Vec2 anchorPoint = anchor::CENTER, int z = IN_USE_Z);
-/// The hand that shows a rubbing motion, in the tools layer.
-Sprite* showRubbingHand(CustomLevelLayer& scene, Vec2 position);
+/// Where a hand that shows a rubbing motion lies: with what is in use, or among the hint arrows,
+/// which go when the tool is let go or done.
+enum class Among { InUse, Hints };
+Sprite* showRubbingHand(CustomLevelLayer& scene, Vec2 position, Among among = Among::InUse);
+/// For a tool that is rubbed, beside the arrows that its press shows: an arrow alone says where,
+/// and the child holds the tool still there. The hand rubs over the surface, or the target's
+/// middle.
+void showRubbingHint(CustomLevelLayer& scene, const Node* surface, const Rect& target);
 /// In front of the HUD.
 void showParticles(CustomLevelLayer& scene, const std::string& file, Vec2 position);
 /// The stars and the zing of something healed.

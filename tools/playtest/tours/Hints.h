@@ -24,13 +24,13 @@ struct Gesture {
     /// It goes to and fro, farther than its width, and turns at least twice.
     bool isRub() const { return reach() > FINGER_WIDTH && turns() >= 2; }
     bool staysOn(const Rect& area) const;
+    /// The two points that lie farthest apart: those between which a drag or a rub goes.
+    std::pair<Vec2, Vec2> ends() const;
 
     /// About a child's finger, in points.
     static constexpr float FINGER_WIDTH = 40;
 
 private:
-    /// The two points that lie farthest apart.
-    std::pair<Vec2, Vec2> ends() const;
     /// How often it turns back along the line on which it goes farthest.
     int turns() const;
 };

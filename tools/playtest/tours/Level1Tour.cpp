@@ -56,6 +56,12 @@ void waitForHint(Tour& tour) {
     tour.waitUntil("a hint", [] { return !hints().empty(); });
 }
 
+/// It bobs on the close-up's band, where the cuff goes.
+bool isCuffArrow(Sprite& sprite) {
+    return sprite.getParent() == LevelPlayer::scene()->getContentLayer() &&
+           sprite.countRunningActions() > 0;
+}
+
 /// The upper arm in the close-up.
 Vec2 cuffPlace() {
     return VisibleRect::center() + Vec2(80, 265);
@@ -72,6 +78,9 @@ void putCuffOn(Tour& tour, LevelPlayer& player) {
     tour.expect(shown.isDrag(), "the hand shows a drag");
     tour.expect(player.waitForTool("sphygmomanometer")->getWorldBox().contains(shown.start()),
                 "the hand starts at the cuff");
+    // The arm that the close-up shows, as it lies before the view comes close.
+    tour.expect(boxOf(seePatient(), "upper_arm_r").contains(shown.end()),
+                "the hand ends on the arm");
     shotAfter(tour, 2.3, "the first move");
 
     tour.step("let go of the cuff too soon");
@@ -82,10 +91,10 @@ void putCuffOn(Tour& tour, LevelPlayer& player) {
     expectDone(tour, 0);
     waitForHint(tour);
 
-    tour.step("put the cuff on where the hand showed");
+    tour.step("put the cuff on the band that the arrow shows");
     holdCuffUp();
     tour.shot("the arm");
-    player.carryTo(shown.end());
+    player.carryTo(middleOf(see<Sprite>(isCuffArrow)));
     tour.release();
     tour.expect(seeSkeleton("sphygmomanometer"), "the cuff is on the arm");
 }
@@ -291,11 +300,7 @@ void flingCuff(Tour& tour, LevelPlayer& player) {
     tour.slideTo(cuffPlace(), FLING);
     tour.release();
     tour.waitUntil("the close-up", [] { return see<Level1_index>(); });
-    const auto bobs = [](Sprite& each) {
-        return each.getParent() == LevelPlayer::scene()->getContentLayer() &&
-               each.countRunningActions() > 0;
-    };
-    tour.expect(!see<Sprite>(bobs), "no arrow asks for the cuff that is on the arm");
+    tour.expect(!see<Sprite>(isCuffArrow), "no arrow asks for the cuff that is on the arm");
 }
 
 void skipScene(Tour& tour) {

@@ -44,7 +44,9 @@ private:
         else expectNoSyringe();
 
         begin("icepack");
-        rub("icepack");
+        _player.pickUp("icepack");
+        _player.rubAsShown(seeSkeleton("level2_Body")->getDisplay("swelling"));
+        _tour.release();
         expectGone("level2_Body", "swelling");
 
         begin("cloth");

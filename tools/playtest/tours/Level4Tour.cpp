@@ -93,9 +93,11 @@ public:
 private:
     void prepare() {
         begin("cotton");
-        rub("cotton");
-        for (Sprite* blood : seePictures("blood.png"))
-            _tour.expect(!isOnScreen(blood), "the blood is wiped off");
+        _player.pickUp("cotton");
+        const Weak<Sprite> blood = seePictures("blood.png").front();
+        _player.rubAsShown(blood);
+        _tour.release();
+        _tour.expect(!isOnScreen(blood), "the blood is wiped off");
 
         begin("xray");
         use("xray");

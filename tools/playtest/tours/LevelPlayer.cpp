@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/BitmapText.h"
+#include "tools/playtest/tours/Sights.h"
 
 namespace playtest {
 namespace {
@@ -27,6 +28,8 @@ constexpr int AIMS = 4;
 constexpr float NEAR = 1;
 /// How far a stroke goes from the middle of the rubbed area, as a share of its size.
 constexpr float STROKE = 0.25f;
+/// To and fro, and back to where it began.
+constexpr double ONE_STROKE_SECONDS = 1.3;
 
 /// The story draws its patient with the next random number.
 void seedForPatient(const Options& options) {
@@ -175,11 +178,27 @@ void LevelPlayer::carryInto(const Rect& area, const Condition& until) {
 
 void LevelPlayer::rub(const Rect& area, const std::string& what, const Condition& done) {
     carryInto(area, done);
+    const Vec2 stroke = Vec2(area.size.width, area.size.height) * STROKE;
+    rubBetween(area.center() - stroke, area.center() + stroke, what, done);
+}
+
+void LevelPlayer::rubAsShown(const Node* surface) {
+    _tour.waitUntil("the hand that shows the rub", [] { return sees("hand0.png"); });
+    const Gesture shown = watchHint(_tour, seePictures("hand0.png").front(), ONE_STROKE_SECONDS);
+    const auto [from, to] = shown.ends();
+    _tour.expect(shown.isRub(), "the hand shows a rub");
+    _tour.expect(shown.staysOn(getTarget()), "the hand rubs on the target");
+    _tour.expect(surface->getWorldBox().contains((from + to) / 2), "the hand rubs the surface");
+    _tour.shot("how to rub");
+    carryTo(from);
+    _tour.shot("rubbing");
+    rubBetween(from, to, "the last stroke", [this] { return !isHolding(); });
+}
+
+void LevelPlayer::rubBetween(Vec2 from, Vec2 to, const std::string& what, const Condition& done) {
     if (done()) return;
     _tour.expect(isHolding(), "the tool is still in hand for " + what);
-    const Vec2 stroke = Vec2(area.size.width, area.size.height) * STROKE;
-    _tour.rubUntil(what, fingerFor(area.center() - stroke), fingerFor(area.center() + stroke), done,
-                   Hand::CAREFUL);
+    _tour.rubUntil(what, fingerFor(from), fingerFor(to), done, Hand::CAREFUL);
 }
 
 void LevelPlayer::use(const std::string& name, const std::string& target) {

@@ -5,6 +5,7 @@
 
 #include "Classes/framework/CustomLevelLayer.h"
 #include "tools/playtest/core/Tour.h"
+#include "tools/playtest/tours/Hints.h"
 
 namespace playtest {
 
@@ -61,6 +62,10 @@ public:
     void carryInto(const Rect& area, const Condition& until = {});
     /// To and fro inside the area. Fails unless `done` comes true.
     void rub(const Rect& area, const std::string& what, const Condition& done);
+    /// Waits for the hand that shows how to rub with the tool, holds it against the tool's target
+    /// and the surface that is rubbed there, and strokes as it shows until the scene takes the
+    /// tool.
+    void rubAsShown(const Node* surface);
 
     /// Picks the tool up, carries it into a target, as `getTarget` names them, and lets go.
     void use(const std::string& name, const std::string& target = "");
@@ -86,6 +91,7 @@ public:
 
 private:
     void buy(TreatmentTool* tool);
+    void rubBetween(Vec2 from, Vec2 to, const std::string& what, const Condition& done);
     Vec2 fingerFor(Vec2 tip) const;
 
     Tour& _tour;
