@@ -86,7 +86,7 @@ void Level3::onToolDown(WzTool* tool, Vec2 point) {
     const auto& name = tool->getName();
     if (name == "alcoholBottle") openBottle(tool);
     else if (name == "swab") pointIntoBottle(tool);
-    else if (name == "swab_cotton") dismissIndicator(name);
+    else if (name == "swab_cotton") rubOnArm(tool);
     else if (name == "needle2") pointAtTool("needle1");
 }
 
@@ -161,6 +161,13 @@ void Level3::flyBackToTray(WzTool* swab) {
     flying->runAction(
         act::sequence(act::moveTo(FLIGHT_SECONDS, home + Vec2(-size.width, size.height) / 2),
                       act::call(land), act::removeSelf()));
+}
+
+void Level3::rubOnArm(WzTool* tool) {
+    dismissIndicator(tool->getName());
+    for (const auto& [name, rect] : tool->getRects()) {
+        showRubbingHint(*this, _body ? _body->getDisplay(name) : nullptr, rect);
+    }
 }
 
 void Level3::cleanArm(WzTool* tool, const std::string& rect) {

@@ -42,6 +42,7 @@ private:
     void dipSwab(WzTool* tool, const std::string& rect);
     void updateSwabTool(WzTool* tool);
     void flyBackToTray(WzTool* swab);
+    void rubOnArm(WzTool* tool);
     void cleanArm(WzTool* tool, const std::string& rect);
     void pointAtTool(const std::string& name);
     void assembleNeedle(WzTool* tool, const std::string& rect);

@@ -66,6 +66,12 @@ void Level4_2::onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) {
     else if (name == "scissors2") placeSecondScissors(tool, rect);
 }
 
+void Level4_2::onToolDown(WzTool* tool, Vec2 point) {
+    CustomLevelLayer::onToolDown(tool, point);
+    if (tool->getName() != "cotton") return;
+    for (const auto& [name, rect] : tool->getRects()) showRubbingHint(*this, _iodine, rect);
+}
+
 void Level4_2::onToolMoveInRect(WzTool* tool, const std::string& rect, Vec2) {
     if (tool->getName() == "cotton") paintIodine(tool, rect);
 }

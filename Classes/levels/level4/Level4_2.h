@@ -13,6 +13,10 @@ public:
     int getToolsNumber() const override { return 4; }
     int getSceneIndex() const override { return 1; }
 
+    /// The stain that the cotton paints on the graze.
+    Sprite* getIodine() const { return _iodine; }
+
+    void onToolDown(WzTool* tool, Vec2 point) override;
     void onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) override;
     void onToolMoveInRect(WzTool* tool, const std::string& rect, Vec2) override;
     void skip() override;

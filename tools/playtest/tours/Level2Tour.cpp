@@ -111,7 +111,9 @@ private:
         _player.waitForScene(1);
         _tour.expect(seeSkeleton(format("level2_Face_%d", model)), "it is the same child");
         begin("cotton");
-        rub("cotton");
+        _player.pickUp("cotton");
+        _player.rubAsShown(seeSkeleton("nosePotion")->getDisplay("swabs_1"));
+        _tour.release();
 
         begin("knife");
         leaveOut({"l2_knife_u.png"});

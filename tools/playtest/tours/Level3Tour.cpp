@@ -81,6 +81,7 @@ void dragOntoNeighbour(Tour& tour, LevelPlayer& player, const std::string& name,
 void cleanArm(Tour& tour, LevelPlayer& player) {
     const Ptr<Sprite> patch = body()->getDisplay(Level3::PATCH);
     player.pickUp("swab_cotton");
+    player.watchRubbingHint(patch);
     player.rub(player.getTarget(), "half the patch", [&] { return patch->getOpacity() > 100; });
     tour.shot("rubbing");
     tour.release();

@@ -4,6 +4,7 @@
 
 #include "Classes/SavedData.h"
 #include "Classes/levels/level4/Level4.h"
+#include "Classes/levels/level4/Level4_2.h"
 #include "Classes/levels/steps/Handling.h"
 #include "engine/render/AnimationCache.h"
 #include "tools/playtest/tours/ItemBoxPlayer.h"
@@ -128,7 +129,9 @@ private:
     void beginCut() {
         expectMood("the hand-over");
         begin("cotton");
-        rub("cotton");
+        _player.pickUp("cotton");
+        _player.rubAsShown(see<Level4_2>()->getIodine());
+        _tour.release();
         _tour.expectEqual(see<Level4>()->getWound()->getOpacity(), 0, "the graze's opacity");
 
         _tour.step("buy the knife");

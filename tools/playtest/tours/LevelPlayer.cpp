@@ -182,14 +182,20 @@ void LevelPlayer::rub(const Rect& area, const std::string& what, const Condition
     rubBetween(area.center() - stroke, area.center() + stroke, what, done);
 }
 
-void LevelPlayer::rubAsShown(const Node* surface) {
+std::pair<Vec2, Vec2> LevelPlayer::watchRubbingHint(const Node* surface) {
     _tour.waitUntil("the hand that shows the rub", [] { return sees("hand0.png"); });
     const Gesture shown = watchHint(_tour, seePictures("hand0.png").front(), ONE_STROKE_SECONDS);
     const auto [from, to] = shown.ends();
     _tour.expect(shown.isRub(), "the hand shows a rub");
     _tour.expect(shown.staysOn(getTarget()), "the hand rubs on the target");
-    _tour.expect(surface->getWorldBox().contains((from + to) / 2), "the hand rubs the surface");
+    _tour.expect(surface && surface->getWorldBox().contains((from + to) / 2),
+                 "the hand rubs the surface");
     _tour.shot("how to rub");
+    return {from, to};
+}
+
+void LevelPlayer::rubAsShown(const Node* surface) {
+    const auto [from, to] = watchRubbingHint(surface);
     carryTo(from);
     _tour.shot("rubbing");
     rubBetween(from, to, "the last stroke", [this] { return !isHolding(); });

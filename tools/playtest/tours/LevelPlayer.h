@@ -62,9 +62,10 @@ public:
     void carryInto(const Rect& area, const Condition& until = {});
     /// To and fro inside the area. Fails unless `done` comes true.
     void rub(const Rect& area, const std::string& what, const Condition& done);
-    /// Waits for the hand that shows how to rub with the tool, holds it against the tool's target
-    /// and the surface that is rubbed there, and strokes as it shows until the scene takes the
-    /// tool.
+    /// Waits for the hand that shows how to rub with the tool in hand, holds it against the tool's
+    /// target and the surface that is rubbed there, and answers the two ends of its stroke.
+    std::pair<Vec2, Vec2> watchRubbingHint(const Node* surface);
+    /// The same, and then strokes as it shows until the scene takes the tool.
     void rubAsShown(const Node* surface);
 
     /// Picks the tool up, carries it into a target, as `getTarget` names them, and lets go.
