@@ -11,6 +11,7 @@ namespace {
 constexpr char BACKGROUND[] = "Levels/Level5/level5_bg.png";
 constexpr char HEART_MARK[] = "heart";
 constexpr char ARM_MARK[] = "syringe_0";
+constexpr char PLATE_SPOT[] = "plate_spot";
 
 constexpr Vec2 CHEERING_BODY{320, 700};
 /// Just behind the tray, from which it rises.
@@ -153,6 +154,21 @@ void Level5::setupPlate() {
     const Vec2 patient = _body ? _body->getPosition() : VisibleRect::center();
     _plate->runAction(
         act::sequence(act::moveTo(0.4f, patient - Vec2(0, 300)), act::call(awaitBottle)));
+}
+
+void Level5::standPlateOnChest() {
+    const Node* spot = _body ? _body->getBone(PLATE_SPOT) : nullptr;
+    if (!_plate || !spot) return;
+    // It may still be on its way up from the tray.
+    _plate->stopAllActions();
+    const Node* layer = _plate->getParent();
+    const Vec2 at = layer->convertToNodeSpace(spot->convertToWorldSpace({}));
+    _plate->setPosition(at);
+    _plate->setScale(layer->convertToNodeSpace(spot->convertToWorldSpace({1, 0})).distanceTo(at));
+}
+
+void Level5::hidePlate() {
+    if (_plate) _plate->setVisible(false);
 }
 
 void Level5::setBottleDown(WzTool* tool, const std::string& rect) {

@@ -30,6 +30,10 @@ public:
     void skip() override;
 
     Armature* getBody() const { return _body; }
+    /// Stands the plate with its bottle on the patient's chest, as the patient lies now.
+    void standPlateOnChest();
+    /// For the rest of the level: the close-up has no room for them.
+    void hidePlate();
 
 private:
     void initModel();

@@ -34,6 +34,7 @@ bool Level5_2::init(Level5* root) {
               _skeletons.pictureOf(level5::bodyName())});
     initModel();
     fitPatient();
+    root->standPlateOnChest();
     initToolPage();
     return true;
 }
@@ -104,6 +105,8 @@ void Level5_2::takeXray(WzTool* tool, const std::string& rect) {
 
 void Level5_2::zoomIn(WzTool* magnet, Vec2 point) {
     _zoomed = true;
+    // The plate would float over the chest that the zoom comes to.
+    _root->hidePlate();
     Armature* body = _root->getBody();
     if (!body) return onZoomedIn(magnet, point);
     // The close-up is a still of the first pose.
@@ -197,6 +200,7 @@ void Level5_2::skip() {
 void Level5_2::goTo1_3() {
     // After a skip the zoom may not have hidden it yet.
     if (Armature* body = _root->getBody()) body->setVisible(false);
+    _root->hidePlate();
     setVisible(false);
     handOver<Level5_3>(*this);
 }

@@ -23,6 +23,13 @@ Armature* patient() {
     return seeSkeleton("level5_Body");
 }
 
+/// The plate of the first scene and the bottle on it, where they show.
+std::vector<Sprite*> seePlate() {
+    std::vector<Sprite*> seen = seePictures("Small_plates.png");
+    std::ranges::copy(seePictures("bottle.png"), std::back_inserter(seen));
+    return seen;
+}
+
 class ChestSurgeon {
 public:
     explicit ChestSurgeon(Tour& tour) : _tour(tour), _player(tour) {}
@@ -51,6 +58,7 @@ public:
         _player.skipScene();
         _player.waitForScene(1);
         _tour.expect(sees("Small_plates.png") && !sees("bottle.png"), "the plate stays, empty");
+        expectPlateOnChest();
         takeXray();
         _player.pickUp("magnet");
         _tour.slideBy(_player.getTarget().center() - _player.getTip(), Hand::FAST,
@@ -67,6 +75,25 @@ public:
         _player.waitForMap();
         _tour.expectEqual(_player.countEvents("exit"), 1, "the number of exit events");
         _tour.expectEqual(_player.countEvents("levelfinish"), 0, "the number of finish events");
+    }
+
+    /// Skips with the plate up, and skips the second scene before its zoom: the plate goes with
+    /// the draped patient, and is not back for the end.
+    void skipBeforeTheZoom() {
+        examine();
+        _player.pickUp("bottle");
+        _tour.release();
+        _player.skipScene();
+        _player.waitForScene(1);
+        expectPlateOnChest();
+        for (int scene = 1; scene <= 3; ++scene) {
+            _player.waitForScene(scene);
+            _player.skipScene();
+        }
+        _tour.waitUntil("the close-up to go", [] { return !see("close_up"); });
+        expectPatientInView("default");
+        _tour.expect(seePlate().empty(), "the plate has gone with the draped patient");
+        _player.waitForMap();
     }
 
     /// The second scene without the pictures of the magnet, the iron and the scalpel: the magnet
@@ -126,8 +153,10 @@ private:
 
         begin("syringe");
         _tour.expect(sees("bottle.png"), "the bottle stands on the plate");
+        expectPlateOnChest();
         use("syringe");
         shotAt("needletube", 40);
+        expectPlateOnChest();
         const Weak<Armature> tube = seeSkeleton("needletube");
         _tour.waitUntil("the needle to wait", [&] { return tube->getAnimation().isPaused(); });
         expectMovement("hurt");
@@ -144,6 +173,7 @@ private:
         _player.waitForScene(1);
         _tour.expect(sees("Small_plates.png") && sees("bottle.png"),
                      "the plate and its bottle stay");
+        expectPlateOnChest();
     }
 
     void takeXray() {
@@ -152,7 +182,9 @@ private:
         use("xray");
         _tour.waitUntil("the finding", [] { return sees("l2_xray_3.png"); });
         _tour.shot("finding");
+        expectPlateOnChest();
         begin("magnet");
+        expectPlateOnChest();
         _player.expectNoLoopingSound();
     }
 
@@ -160,12 +192,15 @@ private:
     void watchZoom() {
         const Weak<Armature> body = patient();
         _player.pickUp("magnet");
+        _tour.expect(seePlate().empty(), "the plate goes as the zoom begins");
         _tour.release();
         _tour.waitUntil("the last of the zoom", [&] { return body->getScale() > 1.58f; });
         _tour.shot("zoom");
+        _tour.expect(seePlate().empty(), "no plate hangs over the chest that the zoom comes to");
         _tour.waitUntil("the close-up", [] { return see("close_up"); });
         _tour.shot("close-up");
-        _tour.expect(!body->isVisible() && !sees("arrow.png"), "the close-up shows alone");
+        _tour.expect(!body->isVisible() && seePlate().empty() && !sees("arrow.png"),
+                     "the close-up shows alone");
         const Vec2 before = worldCenterOf(body->getDisplay("sore_spot"));
         _tour.expect(before.distanceTo(worldCenterOf(seePictures("iron.png").front())) < 2,
                      "the zoom has ended where the close-up begins");
@@ -363,6 +398,22 @@ private:
         _tour.expectEqual(countHeard(sound), times, "the count of " + sound);
     }
 
+    /// Whatever of them shows stands on the patient's chest, and no part of its picture reaches
+    /// the face, in any pose and on any shape of window.
+    void expectPlateOnChest() {
+        const Armature* body = patient();
+        const Rect chest = body->getDisplay("torso")->getWorldBox();
+        const Rect face = body->getDisplay("face")->getWorldBox();
+        for (const auto& [frame, name] :
+             {std::pair{"Small_plates.png", "plate"}, std::pair{"bottle.png", "bottle"}}) {
+            for (const Sprite* each : seePictures(frame)) {
+                const Rect box = each->getWorldBox();
+                _tour.expect(chest.contains(box.center()) && box.maxY() < face.minY(),
+                             format("the %s stands on the chest, below the face", name));
+            }
+        }
+    }
+
     void expectMovement(const std::string& movement) {
         _tour.expectEqual(patient()->getAnimation().getCurrentMovement(), movement,
                           "the patient's movement");
@@ -372,6 +423,7 @@ private:
         _tour.expect(see<CustomLevelLayer>() == see<Level5>(), "no scene covers the first");
         _tour.expect(patient() && patient()->getScale() == 1, "the patient is back");
         expectMovement(movement);
+        expectPlateOnChest();
         _tour.shot("the end");
     }
 
@@ -401,6 +453,11 @@ void playInAHurry(Tour& tour) {
     ChestSurgeon(tour).playInAHurry();
 }
 
+void skipBeforeTheZoom(Tour& tour) {
+    startLevel(tour, LEVEL_INDEX);
+    ChestSurgeon(tour).skipBeforeTheZoom();
+}
+
 void playWithoutPictures(Tour& tour) {
     startLevel(tour, LEVEL_INDEX);
     tour.game().tolerateErrors();
@@ -418,6 +475,9 @@ const Listed whole({.name = "level5",
 const Listed hurried({.name = "level5_hurried",
                       .summary = "Skips two scenes, and outruns the zoom with the magnet",
                       .script = playInAHurry});
+const Listed unzoomed({.name = "level5_unzoomed",
+                       .summary = "Skips the second scene before its zoom, with the plate up",
+                       .script = skipBeforeTheZoom});
 const Listed bare(
     {.name = "level5-without-pictures",
      .summary = "Goes on in the second scene without the magnet's, iron's and scalpel's pictures",
