@@ -31,4 +31,14 @@ Sprite* seeFile(const std::string& path) {
     return see<Sprite>([wanted](Sprite& each) { return each.getTexture() == wanted; });
 }
 
+Rect inkOf(const Sprite& sprite) {
+    const SpriteFrame* frame = sprite.getSpriteFrame();
+    const Rect ink = frame ? frame->getInk() : Rect({}, sprite.getContentSize());
+    const Size size = sprite.getContentSize();
+    // The ink is measured on the picture as it stands; a flip mirrors it within the sprite.
+    const Vec2 origin{sprite.isFlippedX() ? size.width - ink.maxX() : ink.minX(),
+                      sprite.isFlippedY() ? size.height - ink.maxY() : ink.minY()};
+    return sprite.getNodeToWorldTransform().apply(Rect(origin, ink.size));
+}
+
 }  // namespace playtest

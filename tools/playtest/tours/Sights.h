@@ -16,5 +16,7 @@ std::vector<engine::Sprite*> seePictures(const std::string& frame);
 bool sees(const std::string& frame);
 /// The topmost sprite of a whole picture file, or null.
 engine::Sprite* seeFile(const std::string& path);
+/// Where the sprite's picture is drawn, leaving out its clear border, in world points.
+engine::Rect inkOf(const engine::Sprite& sprite);
 
 }  // namespace playtest
