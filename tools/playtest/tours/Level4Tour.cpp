@@ -113,6 +113,8 @@ private:
         expectMood("the syringe is ready");
         _tour.shot("wince");
         tapThrough("syringe", "plunger");
+        _tour.wait(0.6);
+        _tour.shot("last tap");
 
         begin("cloth");
         expectMood("the injection");
@@ -174,6 +176,7 @@ private:
         _tour.expect(pliers->getAnimation().isPaused(), "the pliers wait for their tool");
         use("pliers");
         tapThrough("pliers", "pliers_33");
+        watchBoneSet(pliers);
         expectMood("the pliers");
 
         begin("device");
@@ -264,8 +267,26 @@ private:
             _tour.shot("tap");
             _tour.tap(middleOf(skeleton->getDisplay(bone)));
         }
-        _tour.wait(0.6);
-        _tour.shot("last tap");
+    }
+
+    /// Watched at every step from the last tap on: until the pliers' step ends the two halves
+    /// show, and the whole bone is drawn only then, so that nothing looks done while it waits.
+    void watchBoneSet(const Weak<Armature>& pliers) {
+        const auto opacity = [&](const char* bone) {
+            return pliers->getBone(bone)->getDrawnOpacity();
+        };
+        const auto ended = [this] { return _player.scene()->getCurrentToolIndex() > 0; };
+        int wholeWhileWaiting = 0;
+        _tour.waitUntil("the pliers' step to end", [&] {
+            if (ended()) return true;
+            if (opacity("bone_set") == 255) ++wholeWhileWaiting;
+            return false;
+        });
+        _tour.shot("bone set");
+        _tour.expectEqual(wholeWhileWaiting, 0, "the steps that showed the bone set too soon");
+        _tour.expect(
+            opacity("bone_set") == 255 && opacity("bone_left") == 0 && opacity("bone_right") == 0,
+            "the bone is drawn whole when the pliers' step ends");
     }
 
     void collectReward() {

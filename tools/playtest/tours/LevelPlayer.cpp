@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/BitmapText.h"
+#include "engine/ui/ImageView.h"
 #include "tools/playtest/tours/Sights.h"
 
 namespace playtest {
@@ -30,6 +31,8 @@ constexpr float NEAR = 1;
 constexpr float STROKE = 0.25f;
 /// To and fro, and back to where it began.
 constexpr double ONE_STROKE_SECONDS = 1.3;
+/// Two pictures of one tool in one pose come to 0.85 or more; another pose or tool to about 0.3.
+constexpr float SAME_SHAPE = 0.8f;
 
 /// The story draws its patient with the next random number.
 void seedForPatient(const Options& options) {
@@ -113,6 +116,13 @@ void LevelPlayer::buy(TreatmentTool* tool) {
     _tour.tap(tool);
     _tour.waitUntil("the unlock popup", [] { return see<UnlockPopup>(); });
     _tour.shot("buy " + bought->getName());
+    const auto* offered = see<ImageView>("item");
+    _tour.expect(offered && offered->getPicture(), "the popup shows what it offers");
+    const float likeness =
+        shapeLikeness(*offered->getPicture(), *bought->getDefaultImg()->getSpriteFrame());
+    _tour.expect(likeness > SAME_SHAPE,
+                 format("the popup's \"%s\" has the shape that the tray shows (%.0f%% alike)",
+                        bought->getName().c_str(), 100 * likeness));
     _tour.tapButton("btn_yellow_l");
     _tour.expect(!bought->isToolLocked(), "the tool is unlocked");
     _tour.expectEqual(saved::gems(), gemsLeft, "the gem balance");
