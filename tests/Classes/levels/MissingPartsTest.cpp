@@ -67,6 +67,13 @@ protected:
         release();
     }
 
+    /// The skeleton of that file then lacks the armature or bone of that name.
+    void renameInSkeleton(const std::string& file, const std::string& name) {
+        changeAsset(file, [name](std::string text) {
+            return replaceAll(std::move(text), R"("name":")" + name + '"', R"("name":"elsewhere")");
+        });
+    }
+
     void expectMapAfterTheLastSkip() {
         skipScene();
         wait(3);
@@ -77,9 +84,7 @@ protected:
 
 /// The first scene stops building without its patient, but its HUD still answers.
 TEST_F(MissingPartsTest, TheNoseSurgeryIsSkippedToTheMapWithoutItsPatient) {
-    changeAsset("Levels/Level2/level2_Body_1/level2_Body_1.ExportJson", [](std::string text) {
-        return replaceAll(std::move(text), R"("name":"level2_Body_1")", R"("name":"elsewhere")");
-    });
+    renameInSkeleton("Levels/Level2/level2_Body_1/level2_Body_1.ExportJson", "level2_Body_1");
     add(CustomLevelLayer::getLevelLayer(1, 1));
     ASSERT_TRUE(waitForScene<Level2>());
     for (int scene = 1; scene <= 3; ++scene) skipScene();
@@ -88,9 +93,7 @@ TEST_F(MissingPartsTest, TheNoseSurgeryIsSkippedToTheMapWithoutItsPatient) {
 }
 
 TEST_F(MissingPartsTest, TheInjectionGoesOnWithoutThePatchOnTheArm) {
-    changeAsset("Levels/Level3/level3_Body_1/level3_Body_1.ExportJson", [](std::string text) {
-        return replaceAll(std::move(text), R"("name":"alcohol")", R"("name":"elsewhere")");
-    });
+    renameInSkeleton("Levels/Level3/level3_Body_1/level3_Body_1.ExportJson", "alcohol");
     add(CustomLevelLayer::getLevelLayer(2, 1));
     Level3* root = waitForScene<Level3>();
     ASSERT_TRUE(root && root->getBody());
@@ -121,9 +124,7 @@ TEST_F(MissingPartsTest, TheArmSurgeryGoesOnWithoutItsClothAndLamp) {
 }
 
 TEST_F(MissingPartsTest, TheBoneIsSetWithoutThePliers) {
-    changeAsset("Levels/Level4/pliers/pliers.ExportJson", [](std::string text) {
-        return replaceAll(std::move(text), R"("name":"pliers")", R"("name":"elsewhere")");
-    });
+    renameInSkeleton("Levels/Level4/pliers/pliers.ExportJson", "pliers");
     add(CustomLevelLayer::getLevelLayer(3, 1));
     ASSERT_TRUE(waitForScene<Level4>());
     for (int scene = 1; scene <= 2; ++scene) skipScene();

@@ -124,8 +124,8 @@ TEST(Monkey, ASeedRepeatsItsRunExactly) {
 
 TEST(Monkey, OverlooksTheErrorLinesThatTheTourItTakesOverFromProvokedAndNoOthers) {
     // Many pictures, and one with a long name: each line reaches the monkey whole.
-    std::vector<std::string> many;
-    for (int i = 0; i < 40; ++i) many.push_back(format("sheet/%02d.png", i));
+    std::vector<std::string> many(40);
+    for (size_t i = 0; i < many.size(); ++i) many[i] = format("sheet/%02zu.png", i);
     many.push_back("Levels/" + std::string(400, 'x') + ".png");
     for (const auto& frames : {std::vector<std::string>{"gone.png"}, many}) {
         EXPECT_THAT(outputFrom({.name = "lost", .script = losePictures(frames, nullptr)}),
