@@ -1,7 +1,7 @@
 #include "tools/playtest/tours/Level2Tour.h"
 
 #include "Classes/AudioHelper.h"
-#include "Classes/libs/ClipLayer.h"
+#include "Classes/levels/steps/OneWayDrag.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/skeleton/ArmatureStore.h"
 
@@ -255,29 +255,8 @@ private:
         _tour.expect(middleOf(handle).distanceTo(start - Vec2(0, 90)) < 1, "it goes straight down");
         _tour.shot("half way");
 
-        // Most of the way down, the roll stays on the strip, and some of the strip is still to
-        // come.
-        const Weak<Sprite> strip = _tour.waitFor<Sprite>("ClipGauze");
-        const auto* clip = dynamic_cast<const ClipLayer*>(strip->getParent());
-        _tour.expect(clip, "the strip is uncovered by a clip layer");
-        const Rect drawn = inkOf(*strip);
-        const auto shownShare = [&] {
-            return clip->getCutRect().intersection(drawn).size.height / drawn.size.height;
-        };
-        const float mostOfIt = drawn.maxY() - 0.85f * drawn.size.height;
-        _tour.drag(middleOf(handle),
-                   middleOf(handle) - Vec2(0, clip->getCutRect().minY() - mostOfIt));
-        _tour.shot("most of the way");
-        _tour.expect(handle && _player.scene()->getIndicatorLayer()->getChildCount() > 0,
-                     "the gauze still waits, with its arrow");
-        _tour.expect(shownShare() < 0.9f,
-                     format("%.0f%% of the strip shows while it waits", 100 * shownShare()));
-        _tour.expect(inkOf(*handle).minY() >= drawn.minY() - 1,
-                     "the roll stops short of the strip's end while it waits");
-
-        _tour.drag(middleOf(handle), middleOf(handle) - Vec2(0, 130));
+        _player.unrollToTheEnd(name, steps::DOWNWARD);
         _tour.expect(!handle, "it goes at the end of its way");
-        _tour.expect(shownShare() > 0.99f, "the strip shows whole when its step ends");
     }
 
     /// Without the tube's skeleton the cream is on at once.

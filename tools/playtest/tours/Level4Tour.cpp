@@ -6,6 +6,7 @@
 #include "Classes/levels/level4/Level4.h"
 #include "Classes/levels/level4/Level4_2.h"
 #include "Classes/levels/steps/Handling.h"
+#include "Classes/levels/steps/OneWayDrag.h"
 #include "engine/render/AnimationCache.h"
 #include "tools/playtest/tours/ItemBoxPlayer.h"
 #include "tools/playtest/tours/LevelPlayer.h"
@@ -222,7 +223,7 @@ private:
         pull("gauze_roll", {20, -100});
         _tour.shot("half wrapped");
         _tour.expect(!LevelPlayer::scene()->isGameFinish(), "there is more to wrap");
-        pull("gauze_roll", {0, -60});
+        _player.unrollToTheEnd("gauze_roll", steps::DOWNWARD);
         _tour.expect(!see("gauze_roll"), "the roll is used up");
     }
 

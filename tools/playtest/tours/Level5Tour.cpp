@@ -5,6 +5,7 @@
 #include "Classes/SavedData.h"
 #include "Classes/levels/level5/Level5.h"
 #include "Classes/levels/steps/Handling.h"
+#include "Classes/levels/steps/OneWayDrag.h"
 #include "Classes/libs/qob_extends/WzFireworks.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/BitmapText.h"
@@ -343,7 +344,7 @@ private:
                          "the roll goes one way, and straight");
             _tour.shot("half way");
             _tour.expect(!LevelPlayer::scene()->isGameFinish(), "there is more to wrap");
-            pull("gauze_roll", {141 * way, 0});
+            _player.unrollToTheEnd("gauze_roll", way > 0 ? steps::RIGHTWARD : steps::LEFTWARD);
         }
         _tour.setInterruptible(false);
         collectReward();

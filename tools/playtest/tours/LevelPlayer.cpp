@@ -6,6 +6,7 @@
 #include "Classes/SavedData.h"
 #include "Classes/framework/FinishLayer.h"
 #include "Classes/framework/UnlockPopup.h"
+#include "Classes/libs/ClipLayer.h"
 #include "Classes/libs/qob_extends/WzFireworks.h"
 #include "Classes/libs/qob_extends/WzUtility.h"
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
@@ -27,6 +28,8 @@ constexpr Vec2 LIFT{0, 40};
 /// A tool may still turn or grow while it is carried, so the hand aims more than once.
 constexpr int AIMS = 4;
 constexpr float NEAR = 1;
+/// The share of a gauze strip that is uncovered when it is checked for looking done too soon.
+constexpr float NEARLY_ALL = 0.95f;
 /// How far a stroke goes from the middle of the rubbed area, as a share of its size.
 constexpr float STROKE = 0.25f;
 /// To and fro, and back to where it began.
@@ -52,6 +55,12 @@ bool canBeTouched(TreatmentTool& tool) {
 Node* handleOf(TreatmentTool* tool) {
     const auto* spaTool = dynamic_cast<SpaTool*>(tool);
     return spaTool ? spaTool->getTouchNode() : tool;
+}
+
+/// How far the rectangle reaches along a way that is one of the axes.
+float reachOf(const Rect& rect, Vec2 way) {
+    return std::max(rect.minX() * way.x, rect.maxX() * way.x) +
+           std::max(rect.minY() * way.y, rect.maxY() * way.y);
 }
 
 }  // namespace
@@ -215,6 +224,39 @@ void LevelPlayer::rubBetween(Vec2 from, Vec2 to, const std::string& what, const 
     if (done()) return;
     _tour.expect(isHolding(), "the tool is still in hand for " + what);
     _tour.rubUntil(what, fingerFor(from), fingerFor(to), done, Hand::CAREFUL);
+}
+
+void LevelPlayer::unrollToTheEnd(const std::string& rollName, Vec2 way) {
+    const Weak<Sprite> roll = _tour.waitFor<Sprite>(rollName);
+    // The strip of this pass is drawn over those of earlier ones.
+    const Weak<Sprite> strip = _tour.waitFor<Sprite>("ClipGauze");
+    const Weak<ClipLayer> clip = dynamic_cast<ClipLayer*>(strip->getParent());
+    _tour.expect(clip, "the strip is uncovered by a clip layer");
+    const Rect drawn = inkOf(*strip);
+    const float length = way.x != 0 ? drawn.size.width : drawn.size.height;
+    const float end = reachOf(drawn, way);
+    const auto shownShare = [&] {
+        const Rect shown = clip->getCutRect().intersection(drawn);
+        return (way.x != 0 ? shown.size.width : shown.size.height) / length;
+    };
+    // The child holds the roll where it is drawn.
+    const auto pullTo = [&](float reach) {
+        const Vec2 grip = inkOf(*roll).center();
+        _tour.drag(grip, grip + way * (reach - reachOf(clip->getCutRect(), way)), Hand::CAREFUL);
+    };
+
+    pullTo(end - (1 - NEARLY_ALL) * length);
+    _tour.shot("most of the way");
+    _tour.expect(roll && scene()->getIndicatorLayer()->getChildCount() > 0,
+                 "the gauze still waits, with its arrow");
+    _tour.expect(shownShare() < NEARLY_ALL + 0.02f,
+                 format("%.0f%% of the strip shows while it waits", 100 * shownShare()));
+    _tour.expect(reachOf(inkOf(*roll), way) <= end + 1,
+                 format("the roll stops short of the strip's end while it waits (it is %.0f past)",
+                        reachOf(inkOf(*roll), way) - end));
+
+    pullTo(end + 30);
+    _tour.expect(shownShare() > 0.99f, "the strip shows whole when its step ends");
 }
 
 void LevelPlayer::use(const std::string& name, const std::string& target) {

@@ -68,6 +68,12 @@ public:
     /// The same, and then strokes as it shows until the scene takes the tool.
     void rubAsShown(const Node* surface);
 
+    /// Drags the gauze roll along its way (one of the steps' three) until nearly all of its strip
+    /// is uncovered, and checks that the dressing does not look done before its step is: the
+    /// arrow is still up, the rest of the strip is still to come, and the roll has not run past
+    /// the strip's end. Then drags it on to the end, and checks that the whole strip shows.
+    void unrollToTheEnd(const std::string& roll, Vec2 way);
+
     /// Picks the tool up, carries it into a target, as `getTarget` names them, and lets go.
     void use(const std::string& name, const std::string& target = "");
     /// Rubs each of the tool's targets until the scene has removed it, and lets go.

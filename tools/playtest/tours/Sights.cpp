@@ -16,33 +16,48 @@ namespace {
 constexpr int GRID = 48;
 /// Half covered or more.
 constexpr int SOLID = 128;
+/// Any ink that shows at all, a shadow's too.
+constexpr int FAINT = 8;
 
-/// The solid pixels of the picture, scaled so that the longer side of their bounds fills the grid,
-/// and centred in it.
-std::vector<bool> solidShape(SpriteFrame& frame) {
+/// The picture as it is drawn, whether or not its frame was trimmed when it was packed.
+Image drawn(SpriteFrame& frame) {
     const Ptr<Sprite> sprite = Sprite::createWithSpriteFrame(&frame);
     sprite->setPosition(frame.getSize().center());
     RenderTexture canvas(frame.getSize());
     canvas.draw(sprite.get());
-    const Image image = canvas.readImage().value_or(Image());
-    const auto isSolid = [&](int column, int row) {
-        return image.getPixel(column, row).a >= SOLID;
-    };
+    return canvas.readImage().value_or(Image());
+}
 
+/// The bounds of the pixels that are at least that opaque, in pixels from the top left corner;
+/// empty when there are none.
+Rect boundsOf(const Image& image, int opacity) {
     int left = image.getWidth(), right = -1, top = image.getHeight(), bottom = -1;
     for (int row = 0; row < image.getHeight(); ++row) {
         for (int column = 0; column < image.getWidth(); ++column) {
-            if (!isSolid(column, row)) continue;
+            if (image.getPixel(column, row).a < opacity) continue;
             left = std::min(left, column);
             right = std::max(right, column);
             top = std::min(top, row);
             bottom = std::max(bottom, row);
         }
     }
+    if (right < left) return {};
+    return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
+            static_cast<float>(bottom - top + 1)};
+}
+
+/// The solid pixels of the picture, scaled so that the longer side of their bounds fills the grid,
+/// and centred in it.
+std::vector<bool> solidShape(SpriteFrame& frame) {
+    const Image image = drawn(frame);
+    const auto isSolid = [&](int column, int row) {
+        return image.getPixel(column, row).a >= SOLID;
+    };
+    const Rect bounds = boundsOf(image, SOLID);
+    const float left = bounds.minX(), top = bounds.minY();
+    const float width = bounds.size.width, height = bounds.size.height;
     std::vector<bool> shape(GRID * GRID);
-    if (right < left) return shape;
-    const float width = static_cast<float>(right - left + 1);
-    const float height = static_cast<float>(bottom - top + 1);
+    if (width == 0) return shape;
     const float pixelsACell = std::max(width, height) / GRID;
     const Vec2 corner{left - (GRID * pixelsACell - width) / 2,
                       top - (GRID * pixelsACell - height) / 2};
@@ -81,9 +96,17 @@ Sprite* seeFile(const std::string& path) {
 }
 
 Rect inkOf(const Sprite& sprite) {
-    const SpriteFrame* frame = sprite.getSpriteFrame();
-    const Rect ink = frame ? frame->getInk() : Rect({}, sprite.getContentSize());
+    SpriteFrame* frame = sprite.getSpriteFrame();
     const Size size = sprite.getContentSize();
+    Rect ink({}, size);
+    if (frame) {
+        // A picture file is as large as its canvas, so its ink is measured where it is drawn.
+        const Image image = drawn(*frame);
+        const Rect pixels = boundsOf(image, FAINT);
+        const float points = size.width / static_cast<float>(std::max(image.getWidth(), 1));
+        ink = Rect(pixels.minX() * points, (image.getHeight() - pixels.maxY()) * points,
+                   pixels.size.width * points, pixels.size.height * points);
+    }
     // The ink is measured on the picture as it stands; a flip mirrors it within the sprite.
     const Vec2 origin{sprite.isFlippedX() ? size.width - ink.maxX() : ink.minX(),
                       sprite.isFlippedY() ? size.height - ink.maxY() : ink.minY()};
