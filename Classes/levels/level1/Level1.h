@@ -40,6 +40,7 @@ private:
     // The cuff (Level1Cuff.cpp)
     void initCuff();
     void showFirstMove();
+    void showWayToBand();
     Vec2 upperArm() const;
     void changeBigAnimation();
     void changeSmallAnimation(SpaTool* tool, bool keep);

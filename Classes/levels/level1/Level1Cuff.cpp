@@ -12,6 +12,7 @@ constexpr char CUFF[] = "sphygmomanometer";
 constexpr char AIR[] = "air0";
 /// The arm that the close-up shows.
 constexpr char UPPER_ARM[] = "upper_arm_r";
+constexpr char WAY_TO_BAND[] = "way_to_band";
 enum CuffMovement { SWELL = 0, MEASURE = 1, SQUEEZE = 2 };
 
 constexpr Vec2 ARROW_PLACE{350, 750};
@@ -77,6 +78,24 @@ void Level1::showFirstMove() {
     getIndicatorLayer()->addChild(ghost);
 }
 
+/// Close up, the arm lies elsewhere than the first move showed: the same hand carries the cuff from
+/// where the finger holds it onto the band, over and over, until it is placed or let go.
+void Level1::showWayToBand() {
+    dismissIndicator(WAY_TO_BAND);
+    Sprite* ghost = steps::makePicture(frame(format("first_move_%d", _model)), {});
+    if (!ghost) return;
+    ghost->setName(WAY_TO_BAND);
+    ghost->setOpacity(0);
+    const auto fromFinger = [this, ghost] {
+        if (_cuff) ghost->setPosition(steps::worldCenterOf(_cuff));
+    };
+    ghost->runAction(
+        act::forever(act::sequence(act::call(fromFinger), act::fadeIn(0.3f),
+                                   act::moveTo(0.9f, _cuffArea.center() + ARROW_TO_BAND),
+                                   act::delay(0.5f), act::fadeOut(0.3f))));
+    getIndicatorLayer()->addChild(ghost);
+}
+
 /// Where the cuff goes on the patient before the view comes close. Without the arm's picture it is
 /// the point that the zoom brings to the band.
 Vec2 Level1::upperArm() const {
@@ -105,6 +124,7 @@ void Level1::changeBigAnimation() {
 void Level1::showCloseUp() {
     // A quick hand has placed the cuff by now.
     if (_cuffArrow) _cuffArrow->setVisible(!_gauge);
+    if (!_gauge) showWayToBand();
     if (_closeUp) return;
     _closeUp = Level1_index::create(_model);
     addToContentLayer(_closeUp, 1);
@@ -115,6 +135,7 @@ void Level1::changeSmallAnimation(SpaTool* tool, bool keep) {
     tool->setEnable(false);
     tool->endEvent();
     if (_cuffArrow) _cuffArrow->setVisible(false);
+    dismissIndicator(WAY_TO_BAND);
     if (_closeUp) std::exchange(_closeUp, nullptr)->removeFromParent();
     zoom(1, {}, {});
     zoomTimer()->runAfter(ZOOM_SECONDS, [this, tool, keep] {
@@ -127,6 +148,7 @@ void Level1::placeCuff() {
     takeFromHand(_cuff);
     _cuff->setVisible(false);
     if (_cuffArrow) _cuffArrow->setVisible(false);
+    dismissIndicator(WAY_TO_BAND);
     _skeletons.load({CUFF});
     playSound(sounds::PLACE);
     addSphy2Arm();

@@ -85,18 +85,33 @@ void putCuffOn(Tour& tour, LevelPlayer& player) {
 
     tour.step("let go of the cuff too soon");
     holdCuffUp();
-    tour.expect(hints().empty(), "the hand has gone");
+    tour.expect(hints().size() == 1 && hints().front()->getName() == "way_to_band",
+                "the first move has made way for the hand close up");
     tour.release();
     tour.expect(!see<Level1_index>(), "the close-up has gone");
     expectDone(tour, 0);
     waitForHint(tour);
 
-    tour.step("put the cuff on the band that the arrow shows");
+    // As a child would: along the first move, and on from there as the close-up's hand shows.
+    tour.step("carry the cuff as the hands show");
     holdCuffUp();
+    player.carryTo(shown.end());
     tour.shot("the arm");
-    player.carryTo(middleOf(see<Sprite>(isCuffArrow)));
+    tour.waitUntil("the hand close up", [] { return see("way_to_band"); });
+    shotAfter(tour, 0.7, "the hand close up");
+    const Gesture rest = watchHint(tour, see("way_to_band"), 2);
+    tour.expect(rest.isDrag(), "the hand close up shows a drag");
+    tour.expect(see("sphygmomanometer")->getWorldBox().contains(rest.start()),
+                "the hand close up starts at the cuff in the finger");
+    tour.expect(
+        see<Sprite>(isCuffArrow)
+            ->getWorldBox()
+            .intersects(Rect::around(rest.end(), {Gesture::FINGER_WIDTH, Gesture::FINGER_WIDTH})),
+        "the hand close up ends at the arrow on the band");
+    player.carryTo(rest.end());
     tour.release();
     tour.expect(seeSkeleton("sphygmomanometer"), "the cuff is on the arm");
+    tour.expect(!see("way_to_band"), "the hand close up has gone");
 }
 
 void pump(Tour& tour, LevelPlayer& player) {
