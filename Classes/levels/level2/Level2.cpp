@@ -74,9 +74,7 @@ void Level2::onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) {
 void Level2::onToolDown(WzTool* tool, Vec2 point) {
     CustomLevelLayer::onToolDown(tool, point);
     if (tool->getName() != "icepack") return;
-    for (const auto& [name, rect] : tool->getRects()) {
-        showRubbingHint(*this, _body->getDisplay(name), rect);
-    }
+    showRubbingHints(*this, tool, _body.get());
 }
 
 void Level2::onToolMoveInRect(WzTool* tool, const std::string& rect, Vec2) {

@@ -52,11 +52,7 @@ void Level2_2::onExit() {
 
 void Level2_2::onToolDown(WzTool* tool, Vec2 point) {
     CustomLevelLayer::onToolDown(tool, point);
-    if (tool->getName() == "cotton") {
-        for (const auto& [name, rect] : tool->getRects()) {
-            showRubbingHint(*this, _potion ? _potion->getDisplay(name) : nullptr, rect);
-        }
-    }
+    if (tool->getName() == "cotton") showRubbingHints(*this, tool, _potion.get());
     if (tool->getName() != "scissors2") return;
     // The first pair lies on the left, where the usual arrow would be.
     dismissIndicator();

@@ -165,9 +165,7 @@ void Level3::flyBackToTray(WzTool* swab) {
 
 void Level3::rubOnArm(WzTool* tool) {
     dismissIndicator(tool->getName());
-    for (const auto& [name, rect] : tool->getRects()) {
-        showRubbingHint(*this, _body ? _body->getDisplay(name) : nullptr, rect);
-    }
+    showRubbingHints(*this, tool, _body.get());
 }
 
 void Level3::cleanArm(WzTool* tool, const std::string& rect) {

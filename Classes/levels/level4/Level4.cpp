@@ -113,7 +113,7 @@ void Level4::onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) {
 void Level4::onToolDown(WzTool* tool, Vec2 point) {
     CustomLevelLayer::onToolDown(tool, point);
     if (tool->getName() != "cotton") return;
-    for (const auto& [name, rect] : tool->getRects()) showRubbingHint(*this, _blood, rect);
+    showRubbingHints(*this, tool, _blood.get());
 }
 
 void Level4::onToolMoveInRect(WzTool* tool, const std::string& rect, Vec2) {

@@ -69,7 +69,7 @@ void Level4_2::onToolEnterRect(WzTool* tool, const std::string& rect, Vec2) {
 void Level4_2::onToolDown(WzTool* tool, Vec2 point) {
     CustomLevelLayer::onToolDown(tool, point);
     if (tool->getName() != "cotton") return;
-    for (const auto& [name, rect] : tool->getRects()) showRubbingHint(*this, _iodine, rect);
+    showRubbingHints(*this, tool, _iodine.get());
 }
 
 void Level4_2::onToolMoveInRect(WzTool* tool, const std::string& rect, Vec2) {

@@ -4,6 +4,7 @@
 #include "Classes/levels/steps/Sounds.h"
 #include "Classes/libs/runtimetool/tool_core/ToolManager.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/skeleton/Armature.h"
 
 namespace steps {
 namespace {
@@ -93,8 +94,26 @@ Sprite* showRubbingHand(CustomLevelLayer& scene, Vec2 position, Among among) {
     return hand;
 }
 
-void showRubbingHint(CustomLevelLayer& scene, const Node* surface, const Rect& target) {
-    showRubbingHand(scene, surface ? worldCenterOf(surface) : target.center(), Among::Hints);
+namespace {
+
+template <class SurfaceOf>
+void showRubbingHintsOn(CustomLevelLayer& scene, const WzTool* tool, SurfaceOf surfaceOf) {
+    for (const auto& [name, target] : tool->getRects()) {
+        const Node* surface = surfaceOf(name);
+        showRubbingHand(scene, surface ? worldCenterOf(surface) : target.center(), Among::Hints);
+    }
+}
+
+}  // namespace
+
+void showRubbingHints(CustomLevelLayer& scene, const WzTool* tool, const Armature* bones) {
+    showRubbingHintsOn(scene, tool, [bones](const std::string& name) -> const Node* {
+        return bones ? bones->getDisplay(name) : nullptr;
+    });
+}
+
+void showRubbingHints(CustomLevelLayer& scene, const WzTool* tool, const Node* surface) {
+    showRubbingHintsOn(scene, tool, [surface](const std::string&) { return surface; });
 }
 
 void showParticles(CustomLevelLayer& scene, const std::string& file, Vec2 position) {

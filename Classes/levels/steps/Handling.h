@@ -42,9 +42,11 @@ Sprite* showPicture(CustomLevelLayer& scene, const std::string& frame, Vec2 posi
 enum class Among { InUse, Hints };
 Sprite* showRubbingHand(CustomLevelLayer& scene, Vec2 position, Among among = Among::InUse);
 /// For a tool that is rubbed, beside the arrows that its press shows: an arrow alone says where,
-/// and the child holds the tool still there. The hand rubs over the surface, or the target's
-/// middle.
-void showRubbingHint(CustomLevelLayer& scene, const Node* surface, const Rect& target);
+/// and the child holds the tool still there. A hand rubs on each of the tool's targets, over the
+/// display of the bone named like the target, or the target's middle without one.
+void showRubbingHints(CustomLevelLayer& scene, const WzTool* tool, const Armature* bones);
+/// The same, where every target cleans one surface.
+void showRubbingHints(CustomLevelLayer& scene, const WzTool* tool, const Node* surface);
 /// In front of the HUD.
 void showParticles(CustomLevelLayer& scene, const std::string& file, Vec2 position);
 /// The stars and the zing of something healed.
