@@ -92,7 +92,7 @@ void Level1::showWayToBand() {
     ghost->runAction(
         act::forever(act::sequence(act::call(fromFinger), act::fadeIn(0.3f),
                                    act::moveTo(0.9f, _cuffArea.center() + ARROW_TO_BAND),
-                                   act::delay(0.5f), act::fadeOut(0.3f))));
+                                   act::delay(0.5f), act::fadeOut(0.3f), act::delay(0.3f))));
     getIndicatorLayer()->addChild(ghost);
 }
 
